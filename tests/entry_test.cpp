@@ -1,0 +1,263 @@
+// Position entry, driven through the in-memory calculator window.
+#include "calculator/memorywindow.h"
+
+#include <gtest/gtest.h>
+
+using namespace calc;
+
+namespace {
+
+class Entry : public ::testing::Test {
+protected:
+    CalculatorState state;
+    MemoryWindow window{state};
+
+    void enter(Edit degreesEdit, const char *degrees, Edit minutesEdit, const char *minutes, Hemisphere h)
+    {
+        window.type(degreesEdit, degrees);
+        window.type(minutesEdit, minutes);
+        window.clickHemisphere(h);
+    }
+    void latitude(const char *degrees, const char *minutes, Hemisphere h)
+    {
+        enter(Edit::LatDegrees, degrees, Edit::LatMinutes, minutes, h);
+    }
+    void longitude(const char *degrees, const char *minutes, Hemisphere h)
+    {
+        enter(Edit::LonDegrees, degrees, Edit::LonMinutes, minutes, h);
+    }
+    std::string enabledBoxes() const
+    {
+        std::string names;
+        for (Satellite s : allSatellites)
+            if (window.satelliteEnabled(s))
+                names += std::string(names.empty() ? "" : " ") + std::string(satelliteData(s).name);
+        return names;
+    }
+    void expectOnlyTheEntryError() const
+    {
+        ASSERT_EQ(window.messages().size(), 1u);
+        EXPECT_EQ(window.messages()[0], (MemoryWindow::Message{MessageKind::Error, std::string(texts::entryError)}));
+    }
+};
+
+} // namespace
+
+TEST_F(Entry, LatitudeIsScaledStoredAndShown)
+{
+    latitude("54", "30", Hemisphere::North);
+    EXPECT_EQ(state.nsLetter, 'n');
+    EXPECT_EQ(state.latDeg, CalcValue::makeReal(54));
+    EXPECT_EQ(state.latMin, CalcValue::makeReal(30));
+    EXPECT_EQ(state.latTotal, CalcValue::fixedFromCount(35970000));  // 3597
+    EXPECT_EQ(window.positionLine(PositionLine::Latitude), "54 st. 30 min. North");
+    EXPECT_EQ(window.focus(), Edit::LonDegrees);
+    EXPECT_TRUE(window.messages().empty());
+
+    latitude("54", "30,5", Hemisphere::South);
+    EXPECT_EQ(state.nsLetter, 's');
+    EXPECT_EQ(window.positionLine(PositionLine::Latitude), "54 st. 30,5 min. South");
+}
+
+TEST_F(Entry, ValuesBeyondTheLimitsAreReplacedAndShown)
+{
+    latitude("95", "75", Hemisphere::South);
+    EXPECT_EQ(state.latDeg, CalcValue::makeInteger(80));
+    EXPECT_EQ(state.latMin, CalcValue::fixedFromCount(599000));
+    EXPECT_EQ(state.latTotal, CalcValue::fixedFromCount(53458900));
+    EXPECT_EQ(window.editText(Edit::LatDegrees), "80");
+    EXPECT_EQ(window.editText(Edit::LatMinutes), "59,9");
+    EXPECT_EQ(window.positionLine(PositionLine::Latitude), "80 st. 59,9 min. South");
+
+    // Exactly at the limits nothing is replaced.
+    latitude("80", "60", Hemisphere::North);
+    EXPECT_EQ(state.latDeg, CalcValue::makeReal(80));
+    EXPECT_EQ(state.latMin, CalcValue::makeReal(60));
+    EXPECT_EQ(window.editText(Edit::LatMinutes), "60");
+
+    // The write-back of "180" hops the focus to the minutes, where it stays.
+    longitude("181", "60,5", Hemisphere::West);
+    EXPECT_EQ(state.lonDeg, CalcValue::makeInteger(180));
+    EXPECT_EQ(state.lonMin, CalcValue::fixedFromCount(599000));
+    EXPECT_EQ(state.lonTotal, CalcValue::fixedFromCount(108599000));  // 10859.9
+    EXPECT_EQ(window.editText(Edit::LonDegrees), "180");
+    EXPECT_EQ(window.focus(), Edit::LonMinutes);
+    EXPECT_EQ(window.positionLine(PositionLine::Longitude), "180 st. 59,9 min. West");
+}
+
+TEST_F(Entry, LongitudeEnablesTheSatellitesThatServeIt)
+{
+    const struct {
+        const char *degrees;
+        const char *minutes;
+        Hemisphere hemisphere;
+        const char *enabled;
+    } cases[] = {
+        {"10", "0", Hemisphere::West, "AOR-E AOR-W IOR"},
+        {"17", "0", Hemisphere::West, "AOR-E AOR-W"},
+        {"104", "0", Hemisphere::West, "AOR-W POR"},
+        {"125", "0", Hemisphere::West, "POR"},
+        {"64", "30", Hemisphere::East, "AOR-E IOR"},     // 3870 is not beyond the cut-off
+        {"64", "30,1", Hemisphere::East, "IOR"},         // enabled, then cut off
+        {"27", "0", Hemisphere::East, "AOR-E IOR"},
+        {"96", "0", Hemisphere::East, "IOR POR"},
+        {"9,5", "0", Hemisphere::West, "AOR-E AOR-W IOR"},
+        {"1e2", "0", Hemisphere::West, "AOR-W"},
+        {"-5", "0", Hemisphere::West, ""},
+    };
+    for (const auto &c : cases) {
+        window.newPosition();
+        longitude(c.degrees, c.minutes, c.hemisphere);
+        EXPECT_EQ(enabledBoxes(), c.enabled) << c.degrees << " " << c.minutes;
+    }
+}
+
+TEST_F(Entry, EnablingAccumulatesUntilTheReset)
+{
+    longitude("10", "00,0", Hemisphere::West);
+    longitude("150", "00,0", Hemisphere::East);
+    EXPECT_EQ(enabledBoxes(), "AOR-W IOR POR");  // AOR-E cut off: 9000 > 3870
+
+    // N after E leaves the stored longitude and the boxes as they were.
+    const CalcValue lonTotal = state.lonTotal;
+    latitude("10", "0", Hemisphere::North);
+    EXPECT_FALSE(window.hemisphereChecked(Hemisphere::East));
+    EXPECT_EQ(state.lonTotal, lonTotal);
+    EXPECT_EQ(state.ewLetter, 'e');
+    EXPECT_EQ(enabledBoxes(), "AOR-W IOR POR");
+}
+
+TEST_F(Entry, ClickingTheCheckedButtonReadsNothing)
+{
+    latitude("54", "30", Hemisphere::North);
+    window.type(Edit::LatDegrees, "10");
+    EXPECT_FALSE(window.clickHemisphere(Hemisphere::North));
+    EXPECT_EQ(state.latDeg, CalcValue::makeReal(54));
+    EXPECT_EQ(window.positionLine(PositionLine::Latitude), "54 st. 30 min. North");
+}
+
+TEST_F(Entry, AnUnreadableTextStoresNothing)
+{
+    latitude("54", "30", Hemisphere::North);
+    for (const char *degrees : {"", "ab", "5.", "+", "e5"}) {
+        window.newPosition();
+        window.clearMessages();
+        const CalculatorState before = state;
+        window.type(Edit::LatDegrees, degrees);
+        window.clickHemisphere(Hemisphere::South);
+        expectOnlyTheEntryError();
+        EXPECT_EQ(state, before) << degrees;
+        EXPECT_EQ(window.positionLine(PositionLine::Latitude), "-----");
+        EXPECT_EQ(window.focus(), Edit::LatDegrees);
+        EXPECT_FALSE(window.hemisphereChecked(Hemisphere::South));
+    }
+}
+
+TEST(EntryFromStart, AFailedFirstEntryLeavesTheStartState)
+{
+    // A very first entry that fails leaves the whole state as at start.
+    const CalculatorState before;
+    CalculatorState fresh;
+    MemoryWindow first(fresh);
+    first.type(Edit::LonMinutes, "5x");
+    first.clickHemisphere(Hemisphere::East);
+    EXPECT_EQ(fresh, before);
+    ASSERT_EQ(first.messages().size(), 1u);
+    EXPECT_EQ(first.messages()[0].text, texts::entryError);
+    EXPECT_EQ(first.positionLine(PositionLine::Longitude), "-----");
+    EXPECT_EQ(first.editText(Edit::LonMinutes), "00,0");
+    for (Satellite s : allSatellites)
+        EXPECT_FALSE(first.satelliteEnabled(s));
+}
+
+TEST_F(Entry, AFailedMinutesReadKeepsTheWholeEarlierLatitude)
+{
+    latitude("54", "30", Hemisphere::North);
+    longitude("18", "40", Hemisphere::East);
+    const CalculatorState before = state;
+    window.clearMessages();
+
+    window.type(Edit::LatDegrees, "12");
+    window.type(Edit::LatMinutes, "30.5");  // a full stop with a comma separator
+    window.clickHemisphere(Hemisphere::North);
+
+    expectOnlyTheEntryError();
+    EXPECT_EQ(state, before);
+    EXPECT_EQ(window.positionLine(PositionLine::Latitude), "-----");
+    EXPECT_EQ(window.positionLine(PositionLine::Longitude), "-----");
+    EXPECT_EQ(window.focus(), Edit::LatDegrees);
+    EXPECT_EQ(enabledBoxes(), "");
+}
+
+TEST_F(Entry, DegreeEditsHopToTheMinutes)
+{
+    window.focusEdit(Edit::LatDegrees);
+    window.type(Edit::LatDegrees, "5");
+    EXPECT_EQ(window.focus(), Edit::LatDegrees);
+    window.type(Edit::LatDegrees, "54");
+    EXPECT_EQ(window.focus(), Edit::LatMinutes);
+
+    window.focusEdit(Edit::LonDegrees);
+    window.type(Edit::LonDegrees, "01");
+    EXPECT_EQ(window.focus(), Edit::LonDegrees);
+    window.type(Edit::LonDegrees, "018");
+    EXPECT_EQ(window.focus(), Edit::LonMinutes);
+    window.focusEdit(Edit::LonDegrees);
+    window.type(Edit::LonDegrees, "01");  // deleting a character moves nothing
+    EXPECT_EQ(window.focus(), Edit::LonDegrees);
+}
+
+TEST_F(Entry, TheResetClearsTheWindowButKeepsThePosition)
+{
+    latitude("54", "30", Hemisphere::North);
+    longitude("18", "40", Hemisphere::East);
+    window.clickSatellite(Satellite::AorE);
+    const CalculatorState before = state;
+
+    window.newPosition();
+    EXPECT_EQ(state, before);
+    EXPECT_EQ(window.editText(Edit::LatDegrees), "00");
+    EXPECT_EQ(window.editText(Edit::LatMinutes), "00,0");
+    EXPECT_EQ(window.editText(Edit::LonDegrees), "000");
+    EXPECT_EQ(window.editText(Edit::LonMinutes), "00,0");
+    EXPECT_EQ(window.focus(), Edit::LatDegrees);
+    EXPECT_EQ(window.positionLine(PositionLine::Latitude), "-----");
+    for (Satellite s : allSatellites) {
+        EXPECT_FALSE(window.satelliteChecked(s));
+        EXPECT_FALSE(window.satelliteEnabled(s));
+        EXPECT_EQ(window.result(s, Result::Elevation), "");
+        EXPECT_EQ(window.result(s, Result::Azimuth), "");
+    }
+    for (Hemisphere h : {Hemisphere::North, Hemisphere::South, Hemisphere::West, Hemisphere::East})
+        EXPECT_FALSE(window.hemisphereChecked(h));
+
+    // W on the reset texts stores longitude 0; AOR-E then uses the latitude
+    // entered before the reset.
+    window.clickHemisphere(Hemisphere::West);
+    EXPECT_EQ(state.lonTotal, CalcValue::makeReal(0));
+    EXPECT_EQ(enabledBoxes(), "AOR-E AOR-W IOR");
+    window.clickSatellite(Satellite::AorE);
+    EXPECT_EQ(window.result(Satellite::AorE, Result::Elevation), "29 st.");  // √(930² + 3597²) = 3715.3
+}
+
+TEST(EntryWithFullStop, OwnTextsUseTheRegionalSeparator)
+{
+    CalculatorState state;
+    MemoryWindow window(state, ".");
+    EXPECT_EQ(window.editText(Edit::LatMinutes), "00.0");
+    EXPECT_EQ(window.editText(Edit::LonMinutes), "00.0");
+
+    window.type(Edit::LatDegrees, "54");
+    window.type(Edit::LatMinutes, "99.5");
+    window.clickHemisphere(Hemisphere::North);
+    EXPECT_EQ(window.editText(Edit::LatMinutes), "59.9");
+    EXPECT_TRUE(window.messages().empty());
+
+    // The texts it wrote itself read back without an error.
+    window.newPosition();
+    window.clickHemisphere(Hemisphere::North);
+    window.clickHemisphere(Hemisphere::East);
+    EXPECT_TRUE(window.messages().empty());
+    EXPECT_EQ(state.latTotal, CalcValue::fixedFromCount(0));
+    EXPECT_EQ(window.positionLine(PositionLine::Longitude), "000 st. 00.0 min. East");
+}

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# The command-line companion as scripts use it: figures, exit codes, streams.
+set -u
+tool="$1"
+failures=0
+
+check() {  # check NAME EXPECTED_STATUS EXPECTED_STDOUT EXPECTED_STDERR_PATTERN -- ARGS...
+  local name="$1" status="$2" out="$3" err="$4"
+  shift 5
+  local got_out got_err got_status
+  got_out=$("$tool" "$@" 2>/tmp/lookangle-err.$$)
+  got_status=$?
+  got_err=$(cat /tmp/lookangle-err.$$)
+  rm -f /tmp/lookangle-err.$$
+  if [ "$got_status" != "$status" ] || [ "$got_out" != "$out" ] || ! [[ "$got_err" =~ $err ]]; then
+    echo "FAIL $name: status $got_status, stdout <$got_out>, stderr <$got_err>"
+    failures=$((failures + 1))
+  fi
+}
+
+check "reference position" 0 \
+  '{"latitude":{"degrees":"54","minutes":"30","line":"54 st. 30 min. North"},"longitude":{"degrees":"18","minutes":"40","line":"18 st. 40 min. East"},"satellites":[{"name":"AOR-E","available":true,"elevation":21,"azimuth":214,"warning":false},{"name":"AOR-W","available":true,"elevation":5,"azimuth":235,"warning":true},{"name":"IOR","available":true,"elevation":15,"azimuth":137,"warning":false},{"name":"POR","available":false}]}' \
+  '^$' -- --json --separator , 54 30 N 18 40 E
+
+check "both eastern POR windows" 0 \
+  '{"latitude":{"degrees":"1","minutes":"00","line":"1 st. 00 min. North"},"longitude":{"degrees":"178","minutes":"00","line":"178 st. 00 min. East"},"satellites":[{"name":"POR","available":true,"elevation":89,"azimuth":179,"warning":false}]}' \
+  '^$' -- --json --separator=, --satellite por 1 00 n 178 00 e
+
+check "replacements and a full stop" 0 \
+  '{"latitude":{"degrees":"80","minutes":"59.9","line":"80 st. 59.9 min. South"},"longitude":{"degrees":"180","minutes":"60","line":"180 st. 60 min. West"},"satellites":[{"name":"IOR","available":false}]}' \
+  '^$' -- --json --separator . --satellite IOR 95 60.5 S 181 60 W
+
+check "no window for the longitude" 0 \
+  '{"latitude":{"degrees":"54","minutes":"30","line":"54 st. 30 min. North"},"longitude":{"degrees":"16","minutes":"00","line":"16 st. 00 min. West"},"satellites":[{"name":"IOR","available":true,"elevation":null,"azimuth":null,"warning":true}]}' \
+  '^$' -- --json --separator , --satellite IOR 54 30 N 16 00 W
+
+check "plain text" 0 \
+  "$(printf 'Szerokość: 10 st. 00 min. South\nDługość:   30 st. 00 min. West\nAOR-E  elewacja 72 st.  azymut 58 st.')" \
+  '^$' -- --separator , --satellite AOR-E 10 00 S 30 00 W
+
+check "negative degrees after --" 0 \
+  '{"latitude":{"degrees":"-5","minutes":"0","line":"-5 st. 0 min. North"},"longitude":{"degrees":"-5","minutes":"0","line":"-5 st. 0 min. West"},"satellites":[{"name":"AOR-E","available":false},{"name":"AOR-W","available":false},{"name":"IOR","available":false},{"name":"POR","available":false}]}' \
+  '^$' -- --json --separator , -- -5 0 N -5 0 W
+
+check "unreadable word" 1 '' '^inmarsat-lookangle: Wystąpił błąd podczas wprowadzania pozycji !!! \(30\.5\)$' \
+  -- --separator , 54 30.5 N 18 40 E
+check "word too long" 1 '' 'Wystąpił błąd podczas wprowadzania pozycji !!! \(054\)$' \
+  -- --separator , 054 30 N 18 40 E
+check "option-like word" 2 '' '^inmarsat-lookangle: .*-5' -- 54 30 N -5 0 E
+check "too few words" 2 '' 'Użycie' -- 54 30 N 18 40
+check "bad hemisphere" 2 '' 'W lub E' -- 54 30 N 18 40 N
+check "unknown satellite" 2 '' 'GPS' -- --satellite GPS 54 30 N 18 40 E
+check "long separator" 2 '' 'separator' -- --separator ,, 54 30 N 18 40 E
+check "version" 0 "inmarsat-lookangle $2" '^$' -- --version
+
+if [ "$failures" -eq 0 ]; then echo "inmarsat-lookangle: all checks passed"; fi
+exit $((failures > 0))

@@ -1,0 +1,44 @@
+#include "platform/application.h"
+
+#include "platform/handlers.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QFontDatabase>
+#include <QIcon>
+
+namespace platform {
+
+namespace {
+
+// Faces of similar metrics for the window fonts, where the original face is
+// missing: Liberation Sans for the sans-serif faces, Comic Neue for the
+// handwriting face (Debian: fonts-liberation2, fonts-comic-neue).
+void installFontSubstitutes()
+{
+    const struct {
+        const char *face;
+        QStringList standIns;
+    } substitutes[] = {
+        {"MS Sans Serif", {"Liberation Sans", "Arial", "DejaVu Sans"}},
+        {"Tahoma", {"Liberation Sans", "Arial", "DejaVu Sans"}},
+        {"Comic Sans MS", {"Comic Neue", "Liberation Sans", "DejaVu Sans"}},
+    };
+    const QStringList installed = QFontDatabase::families();
+    for (const auto &s : substitutes) {
+        if (!installed.contains(QString::fromLatin1(s.face), Qt::CaseInsensitive))
+            QFont::insertSubstitutions(QString::fromLatin1(s.face), s.standIns);
+    }
+}
+
+} // namespace
+
+void prepareApplication(QApplication &application)
+{
+    QApplication::setApplicationName(applicationTitle);
+    application.setQuitOnLastWindowClosed(false);
+    installFontSubstitutes();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+}
+
+} // namespace platform

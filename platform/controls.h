@@ -1,0 +1,77 @@
+// Controls with the behaviour the windows rely on.
+#pragma once
+
+#include <QAbstractItemView>
+#include <QColor>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+#include <initializer_list>
+
+namespace platform {
+
+// An edit that selects its whole text whenever it gets the focus other than
+// by a mouse click, also when a handler moves the focus to it, so that
+// typing replaces the text.
+class Edit : public QLineEdit {
+    Q_OBJECT
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+};
+
+// A radio button whose `checkedOn` comes only when it goes from unchecked to
+// checked, by the mouse or the keyboard. Only the checked button of a group
+// is a Tab stop.
+class HemisphereButton : public QRadioButton {
+    Q_OBJECT
+public:
+    explicit HemisphereButton(QWidget *parent = nullptr);
+
+    // Unchecks every button of the group, raising no `checkedOn`.
+    static void clearGroup(std::initializer_list<HemisphereButton *> group);
+
+signals:
+    void checkedOn();
+};
+
+// A label that answers a click, with its own cursor and colour.
+class ClickableLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+    void setTextColour(const QColor &colour);
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    bool pressed_ = false;
+};
+
+// A read-only text box that keeps Enter, Escape and plain letters to itself
+// (where they do nothing), while selecting and copying still work.
+class ReadOnlyMemo : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit ReadOnlyMemo(QWidget *parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+};
+
+// Every item of the list is `height` pixels high.
+void setItemHeight(QAbstractItemView *view, int height);
+
+// Sets a label's text and lets the label take the size of it.
+void setLabelText(QLabel *label, const QString &text);
+
+} // namespace platform

@@ -1,0 +1,69 @@
+#include "shell/regionscreen.h"
+
+#include "platform/handlers.h"
+#include "shell/unit1.h"
+#include "ui_regionscreen.h"
+
+#include <QStringList>
+
+using platform::guarded;
+
+RegionScreen::RegionScreen(shell::RegionId region, QWidget *parent)
+    : platform::Form(parent), data_(shell::regionScreen(region)), ui(std::make_unique<Ui::RegionScreen>())
+{
+    ui->setupUi(this);
+    setWindowTitle(QString::fromUtf8(data_.caption));
+    setOuterSize({data_.outerWidth, data_.outerHeight});
+    setCentredOnFirstShow();
+    setDefaultButton(ui->BitBtn1);
+    setCancelButton(ui->BitBtn2);
+
+    ui->Label1->setText(QString::fromUtf8(data_.title));
+    ui->Label1->resize(data_.titleWidth, ui->Label1->height());
+    ui->Label3->setText(QString::fromUtf8(data_.accessCodes));
+    fitLabelsToText();
+    ui->Memo1->setGeometry(data_.memo.x, data_.memo.y, data_.memo.width, data_.memo.height);
+    ui->BitBtn1->move(data_.okButton.x, data_.okButton.y);
+    ui->BitBtn2->move(data_.endButton.x, data_.endButton.y);
+
+    QStringList lines;
+    for (const char *line : data_.lines)
+        lines << QString::fromUtf8(line);
+    ui->Memo1->setPlainText(lines.join(u'\n'));
+
+    if (data_.memoFirstInTabOrder) {
+        setTabOrder(ui->Memo1, ui->BitBtn1);
+        setTabOrder(ui->BitBtn1, ui->BitBtn2);
+        ui->Memo1->setFocus();
+    } else {
+        setTabOrder(ui->BitBtn1, ui->BitBtn2);
+        setTabOrder(ui->BitBtn2, ui->Memo1);
+        ui->BitBtn1->setFocus();
+    }
+
+    connect(ui->BitBtn1, &QPushButton::clicked, this, guarded([this] { BitBtn1Click(); }));
+    connect(ui->BitBtn2, &QPushButton::clicked, this, guarded([this] { BitBtn2Click(); }));
+    if (data_.closeBringsMenuBack)
+        setCloseHandler([this] { FormClose(); });
+}
+
+RegionScreen::~RegionScreen() = default;
+
+// The AOR-E screen is opened with the main menu hidden, so its "&OK" makes
+// the menu visible again; the others bring the menu to the front.
+void RegionScreen::BitBtn1Click()
+{
+    hideWindow();
+    if (data_.closeBringsMenuBack)
+        Form1->makeVisible();
+    else
+        Form1->showWindow();
+}
+
+void RegionScreen::BitBtn2Click() { platform::endProgram(); }
+
+void RegionScreen::FormClose()
+{
+    Form1->showWindow();
+    hideWindow();
+}

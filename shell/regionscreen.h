@@ -1,0 +1,31 @@
+// An ocean region screen: the region's name, access codes and station list,
+// built from the region's table. The four screens differ only in data.
+#pragma once
+
+#include "platform/form.h"
+#include "shell/regiondata.h"
+
+#include <memory>
+
+namespace Ui {
+class RegionScreen;
+}
+
+class RegionScreen : public platform::Form {
+    Q_OBJECT
+public:
+    explicit RegionScreen(shell::RegionId region, QWidget *parent = nullptr);
+    ~RegionScreen() override;
+
+    Ui::RegionScreen &controls() { return *ui; }
+    const shell::RegionScreenData &data() const { return data_; }
+
+    // Handlers.
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void FormClose();  // the AOR-E screen's close handler
+
+private:
+    const shell::RegionScreenData &data_;
+    std::unique_ptr<Ui::RegionScreen> ui;
+};

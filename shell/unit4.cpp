@@ -1,0 +1,30 @@
+#include "shell/unit4.h"
+
+#include "platform/handlers.h"
+#include "shell/unit1.h"
+#include "ui_unit4.h"
+
+using platform::guarded;
+
+TForm4::TForm4(QWidget *parent)
+    : platform::Form(parent), ui(std::make_unique<Ui::TForm4>())
+{
+    // A caption bar without any button: "OK" is the only way out.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    ui->setupUi(this);
+    setOuterSize({286, 283});
+    setCentredOnFirstShow();
+    setDefaultButton(ui->BitBtn1);
+    fitLabelsToText();
+    ui->BitBtn1->setFocus();
+
+    connect(ui->BitBtn1, &QPushButton::clicked, this, guarded([this] { BitBtn1Click(); }));
+}
+
+TForm4::~TForm4() = default;
+
+void TForm4::BitBtn1Click()
+{
+    Form4->closeWindow();
+    Form1->showWindow();
+}

@@ -1,0 +1,27 @@
+// The about screen.
+#pragma once
+
+#include "platform/form.h"
+
+#include <memory>
+
+namespace Ui {
+class TForm4;
+}
+
+class TForm4 final : public platform::Form {
+    Q_OBJECT
+public:
+    explicit TForm4(QWidget *parent = nullptr);
+    ~TForm4() override;
+
+    Ui::TForm4 &controls() { return *ui; }
+
+    // Handlers.
+    void BitBtn1Click();
+
+private:
+    std::unique_ptr<Ui::TForm4> ui;
+};
+
+extern TForm4 *Form4;

@@ -1,9 +1,15 @@
 #include "platform/controls.h"
 
 #include <QFocusEvent>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
+#include <QTextLayout>
+
+#include <cmath>
+#include <limits>
+#include <vector>
 
 namespace platform {
 
@@ -68,6 +74,55 @@ void ReadOnlyMemo::keyPressEvent(QKeyEvent *event)
     const auto modifiers = event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
     if (modifiers == Qt::NoModifier)
         event->accept();
+}
+
+namespace {
+
+// Horizontal positions of every bar of a line laid out with the tab distance.
+std::vector<qreal> barPositions(const QString &line, const QFont &font, qreal tabDistance, QChar bar)
+{
+    QTextLayout layout(line, font);
+    QTextOption option;
+    option.setTabStopDistance(tabDistance);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine textLine = layout.createLine();
+    textLine.setLineWidth(std::numeric_limits<int>::max() / 4);
+    layout.endLayout();
+    std::vector<qreal> positions;
+    for (qsizetype i = line.indexOf(bar); i >= 0; i = line.indexOf(bar, i + 1))
+        positions.push_back(textLine.cursorToX(static_cast<int>(i)));
+    return positions;
+}
+
+} // namespace
+
+qreal bestTabDistance(const QFont &font, const QStringList &lines, QChar bar)
+{
+    const qreal usual = 8 * QFontMetricsF(font).averageCharWidth();  // the text boxes' usual default
+    qreal best = usual;
+    qreal bestSpread = std::numeric_limits<qreal>::max();
+    for (qreal distance = usual / 2; distance <= usual * 1.5; distance += 0.5) {
+        // How far the n-th bars of the lines stand apart, summed over n.
+        std::vector<std::pair<qreal, qreal>> extents;  // min, max of each bar column
+        for (const QString &line : lines) {
+            const std::vector<qreal> bars = barPositions(line, font, distance, bar);
+            for (std::size_t n = 0; n < bars.size(); ++n) {
+                if (extents.size() <= n)
+                    extents.push_back({bars[n], bars[n]});
+                extents[n] = {std::min(extents[n].first, bars[n]), std::max(extents[n].second, bars[n])};
+            }
+        }
+        qreal spread = 0;
+        for (const auto &[low, high] : extents)
+            spread += high - low;
+        if (spread < bestSpread - 0.01 ||
+            (spread < bestSpread + 0.01 && std::abs(distance - usual) < std::abs(best - usual))) {
+            bestSpread = spread;
+            best = distance;
+        }
+    }
+    return best;
 }
 
 namespace {

@@ -68,6 +68,10 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 };
 
+// The tab distance, in pixels, at which the column bars of the lines line
+// up best in the given font: the stored lines mix runs of tabs and spaces.
+qreal bestTabDistance(const QFont &font, const QStringList &lines, QChar bar = u'|');
+
 // Every item of the list is `height` pixels high.
 void setItemHeight(QAbstractItemView *view, int height);
 

@@ -1,5 +1,6 @@
 #include "shell/regionscreen.h"
 
+#include "platform/controls.h"
 #include "platform/handlers.h"
 #include "shell/unit1.h"
 #include "ui_regionscreen.h"
@@ -30,6 +31,9 @@ RegionScreen::RegionScreen(shell::RegionId region, QWidget *parent)
     for (const char *line : data_.lines)
         lines << QString::fromUtf8(line);
     ui->Memo1->setPlainText(lines.join(u'\n'));
+    // The rows mix runs of tabs and spaces; the tab distance that lines up
+    // their bars best depends on the font in use.
+    ui->Memo1->setTabStopDistance(platform::bestTabDistance(ui->Memo1->font(), lines.mid(2)));
 
     if (data_.memoFirstInTabOrder) {
         setTabOrder(ui->Memo1, ui->BitBtn1);

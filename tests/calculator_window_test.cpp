@@ -1,0 +1,215 @@
+// The calculator window, driven with the mouse and the keyboard.
+#include "calculator/aziel.h"
+#include "calculator/calculatorlogic.h"
+#include "shell/unit1.h"
+#include "tests/windowtest.h"
+#include "ui_aziel.h"
+#include "ui_unit1.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+class CalculatorWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ProgramUnderTest> p;
+    Ui::Tazimuth *ui = nullptr;
+
+    void openCalculator()
+    {
+        click(Form1->controls().Label7);
+        QVERIFY(QTest::qWaitForWindowActive(azimuth));
+        ui = &azimuth->controls();
+    }
+
+    // Types a position with the focus hops, as the Overview's user does.
+    void enterPosition(const QString &latDeg, const QString &latMin, QWidget *ns, const QString &lonDeg,
+                       const QString &lonMin, QWidget *ew)
+    {
+        typeText(latDeg);
+        typeText(latMin);
+        click(ns);
+        typeText(lonDeg);
+        typeText(lonMin);
+        click(ew);
+    }
+
+    QStringList boxTexts() const
+    {
+        QStringList texts;
+        for (const auto &b : p->recorded.boxes)
+            texts << b.caption + ": " + b.text;
+        return texts;
+    }
+
+private slots:
+    void init()
+    {
+        p = std::make_unique<ProgramUnderTest>();
+        openCalculator();
+    }
+    void cleanup() { p.reset(); }
+
+    void creationState()
+    {
+        QCOMPARE(azimuth->windowTitle(), QStringLiteral("Obliczanie azymutu i elewacji anteny "));
+        QCOMPARE(ui->Edit1->text(), QStringLiteral("00"));
+        QCOMPARE(ui->Edit2->text(), QStringLiteral("00,0"));
+        QCOMPARE(ui->Edit3->text(), QStringLiteral("000"));
+        QCOMPARE(ui->Edit4->text(), QStringLiteral("00,0"));
+        QCOMPARE(ui->Label1->text(), QStringLiteral("----"));
+        for (QCheckBox *box : {ui->aore, ui->aorw, ui->ior, ui->por}) {
+            QVERIFY(!box->isChecked());
+            QVERIFY(!box->isEnabled());
+        }
+        for (QLabel *label : {ui->elewacjaaore, ui->azymutaore, ui->elewacjapor, ui->azymutpor})
+            QVERIFY(label->text().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), ui->Edit1);
+        QCOMPARE(ui->Edit1->selectedText(), QStringLiteral("00"));
+        QVERIFY(Form1->isVisible());  // the main menu stays beside the calculator
+    }
+
+    void typicalCalculation()
+    {
+        typeText("54");
+        QCOMPARE(QApplication::focusWidget(), ui->Edit2);
+        typeText("30");  // replaces the selected "00,0"
+        QCOMPARE(ui->Edit2->text(), QStringLiteral("30"));
+        click(ui->RadioButton1);
+        QCOMPARE(ui->Label1->text(), QStringLiteral("54 st. 30 min. North"));
+        QCOMPARE(QApplication::focusWidget(), ui->Edit3);
+        typeText("018");
+        QCOMPARE(QApplication::focusWidget(), ui->Edit4);
+        typeText("40");
+        click(ui->RadioButton4);
+        QCOMPARE(ui->Label2->text(), QStringLiteral("018 st. 40 min. East"));
+        QVERIFY(!ui->RadioButton1->isChecked());
+        QVERIFY(ui->aore->isEnabled() && ui->aorw->isEnabled() && ui->ior->isEnabled());
+        QVERIFY(!ui->por->isEnabled());
+
+        click(ui->aore);
+        QCOMPARE(ui->elewacjaaore->text(), QStringLiteral("21 st."));
+        QCOMPARE(ui->azymutaore->text(), QStringLiteral("214 st."));
+        QVERIFY(ui->aore->isChecked() && !ui->aore->isEnabled());
+        QVERIFY(ui->elewacjaaore->width() > 7);  // the result label grew with its text
+
+        click(ui->ior);
+        QCOMPARE(ui->elewacjaior->text(), QStringLiteral("15 st."));
+        QCOMPARE(ui->azymutior->text(), QStringLiteral("137 st."));
+        QVERIFY(p->recorded.boxes.empty());
+
+        click(ui->aorw);
+        QCOMPARE(ui->elewacjaaorw->text(), QStringLiteral("5 st."));
+        QCOMPARE(ui->azymutaorw->text(), QStringLiteral("235 st."));
+        QCOMPARE(boxTexts(), QStringList{"Warning: Za mały kąt elewacji. Proponuję wybrać innego satelitę !!!"});
+        QCOMPARE(p->recorded.boxes[0].icon, platform::BoxIcon::Warning);
+    }
+
+    void unreadableEntryResetsTheWindow()
+    {
+        enterPosition("54", "30", ui->RadioButton1, "018", "40", ui->RadioButton4);
+        const calc::CalculatorState before = calculatorState;
+        click(ui->aore);
+
+        ui->Edit2->setFocus(Qt::TabFocusReason);
+        typeText("3x");
+        click(ui->RadioButton2);
+        QCOMPARE(boxTexts(), QStringList{"Error: Wystąpił błąd podczas wprowadzania pozycji !!!"});
+        QCOMPARE(p->recorded.boxes[0].icon, platform::BoxIcon::Error);
+        QCOMPARE(calculatorState.latTotal, before.latTotal);
+        QCOMPARE(calculatorState.nsLetter, 'n');
+        QCOMPARE(ui->Edit2->text(), QStringLiteral("00,0"));
+        QCOMPARE(ui->Label1->text(), QStringLiteral("-----"));
+        QCOMPARE(ui->Label2->text(), QStringLiteral("-----"));
+        QVERIFY(!ui->RadioButton2->isChecked());
+        QVERIFY(!ui->aore->isChecked() && !ui->aore->isEnabled());
+        QVERIFY(ui->elewacjaaore->text().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), ui->Edit1);
+    }
+
+    void newPositionKeepsTheState()
+    {
+        enterPosition("54", "30", ui->RadioButton1, "018", "40", ui->RadioButton4);
+        click(ui->aore);
+        const calc::CalculatorState before = calculatorState;
+
+        click(ui->BitBtn2);
+        QCOMPARE(calculatorState, before);
+        QCOMPARE(ui->Edit1->text(), QStringLiteral("00"));
+        QCOMPARE(ui->Edit3->text(), QStringLiteral("000"));
+        QCOMPARE(ui->Label1->text(), QStringLiteral("-----"));
+        QVERIFY(!ui->aore->isChecked() && !ui->aore->isEnabled());
+        QVERIFY(!ui->RadioButton4->isChecked());
+        QCOMPARE(QApplication::focusWidget(), ui->Edit1);
+        QVERIFY(p->recorded.boxes.empty());  // unticking by the reset computes nothing
+
+        // W on the reset texts: longitude 0, and AOR-E with the earlier latitude.
+        click(ui->RadioButton3);
+        QVERIFY(ui->aore->isEnabled() && ui->aorw->isEnabled() && ui->ior->isEnabled());
+        click(ui->aore);
+        QCOMPARE(ui->elewacjaaore->text(), QStringLiteral("29 st."));
+    }
+
+    void hemisphereButtonsAreTabStopsOnlyWhenChecked()
+    {
+        ui->Edit4->setFocus(Qt::TabFocusReason);
+        pressKey(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), ui->BitBtn1);  // no hemisphere, no enabled box
+        click(ui->RadioButton3);
+        ui->Edit4->setFocus(Qt::TabFocusReason);
+        pressKey(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), ui->RadioButton3);
+        pressKey(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), ui->aore);
+        pressKey(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), ui->aorw);
+        pressKey(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), ui->ior);  // POR is disabled at 0° W
+    }
+
+    void enterAndEscape()
+    {
+        pressKey(Qt::Key_Return);  // in an edit: "&OK"
+        QVERIFY(!azimuth->isVisible());
+        QVERIFY(Form1->isVisible());
+        QCOMPARE(p->endRequests, 0);
+
+        click(Form1->controls().Label7);
+        QVERIFY(QTest::qWaitForWindowActive(azimuth));
+        pressKey(Qt::Key_Escape);  // anywhere: "&Koniec"
+        QCOMPARE(p->endRequests, 1);
+
+        ui->BitBtn2->setFocus();
+        QTest::keyClick(ui->BitBtn2, Qt::Key_K);  // an access key without Alt on a button
+        QCOMPARE(p->endRequests, 2);
+        pressKey(Qt::Key_Return);  // a focused button presses itself, not the default one
+        QVERIFY(azimuth->isVisible());
+        QCOMPARE(QApplication::focusWidget(), ui->Edit1);  // "&Nowa pozycja" ran
+    }
+
+    void okAndCloseBoxKeepTheContents()
+    {
+        enterPosition("54", "30", ui->RadioButton1, "018", "40", ui->RadioButton4);
+        click(ui->aore);
+        Form1->hideWindow();
+
+        azimuth->closeWindow();  // the close box: hidden, the main menu untouched
+        QVERIFY(!azimuth->isVisible());
+        QVERIFY(!Form1->isVisible());
+
+        Form1->showWindow();
+        click(Form1->controls().Label7);
+        QCOMPARE(ui->azymutaore->text(), QStringLiteral("214 st."));
+        QVERIFY(ui->aore->isChecked());
+
+        click(ui->BitBtn1);  // "&OK": hidden, and the main menu brought back
+        QVERIFY(!azimuth->isVisible());
+        QVERIFY(Form1->isVisible());
+        QCOMPARE(p->endRequests, 0);
+    }
+};
+
+#include "calculator_window_test.moc"
+QTEST_MAIN(CalculatorWindowTest)

@@ -1,0 +1,187 @@
+// The main menu and the reference screens: which window shows, hides or
+// comes back, and what ends the program.
+#include "calculator/aziel.h"
+#include "shell/regiondata.h"
+#include "shell/unit1.h"
+#include "shell/unit2.h"
+#include "shell/unit3.h"
+#include "shell/unit4.h"
+#include "shell/unit5.h"
+#include "shell/unit6.h"
+#include "shell/unit7.h"
+#include "tests/windowtest.h"
+#include "ui_regionscreen.h"
+#include "ui_unit1.h"
+#include "ui_unit3.h"
+#include "ui_unit4.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+class ShellWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ProgramUnderTest> p;
+    Ui::TForm1 *menu = nullptr;
+
+    static QColor colourOf(QWidget *label) { return label->palette().color(QPalette::WindowText); }
+
+private slots:
+    void init()
+    {
+        p = std::make_unique<ProgramUnderTest>();
+        menu = &Form1->controls();
+    }
+    void cleanup() { p.reset(); }
+
+    void startUp()
+    {
+        QCOMPARE(Form1->windowTitle(), QStringLiteral("INMARSAT - B"));
+        QCOMPARE(QApplication::applicationName(), QStringLiteral("INMARSAT B"));
+        for (QWidget *w : std::initializer_list<QWidget *>{Form2, Form3, Form4, Form5, Form6, Form7, azimuth})
+            QVERIFY(!w->isVisible());
+        QVERIFY(Form1->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QCOMPARE(QApplication::focusWidget(), menu->BitBtn1);
+        QTest::keyClick(menu->BitBtn1, Qt::Key_Return);  // "Koniec" holds the focus
+        QCOMPARE(p->endRequests, 1);
+    }
+
+    void menuEntries()
+    {
+        const QColor red(255, 0, 0);
+        struct Entry {
+            QWidget *label;
+            QWidget *window;
+            bool menuStays;
+        };
+        const Entry entries[] = {
+            {menu->Label2, Form5, true}, {menu->Label3, Form6, true}, {menu->Label4, Form7, true},
+            {menu->Label6, Form3, true}, {menu->Label7, azimuth, true}, {menu->Label1, Form2, false},
+        };
+        for (const Entry &e : entries) {
+            Form1->showWindow();
+            QVERIFY(colourOf(e.label) != red);
+            click(e.label);
+            QCOMPARE(colourOf(e.label), red);
+            QVERIFY(e.window->isVisible());
+            QCOMPARE(Form1->isVisible(), e.menuStays);
+        }
+        Form1->showWindow();
+        click(menu->BitBtn2);
+        QVERIFY(Form4->isVisible());
+        QCOMPARE(colourOf(menu->Label1), red);  // an opened entry stays red
+        QCOMPARE(p->endRequests, 0);
+
+        click(menu->BitBtn1);
+        QCOMPARE(p->endRequests, 1);
+        Form1->closeWindow();  // the main menu's close box ends the program too
+        QCOMPARE(p->endRequests, 2);
+    }
+
+    void regionScreens()
+    {
+        QCOMPARE(Form5->windowTitle(), QStringLiteral("Atlantic Ocean Ragion - West (AOR-W)"));
+        QCOMPARE(Form2->controls().Memo1->toPlainText().count(u'\n') + 1, 17);
+        QVERIFY(Form2->controls().Memo1->toPlainText().contains(
+            QStringLiteral("Raisting\t                |   T-Mobil(Niemcy)                   |   111")));
+
+        // AOR-E: every way out brings the hidden main menu back.
+        click(menu->Label1);
+        QVERIFY(!Form1->isVisible());
+        click(Form2->controls().BitBtn1);
+        QVERIFY(!Form2->isVisible());
+        QVERIFY(Form1->isVisible());
+        click(menu->Label1);
+        Form2->closeWindow();
+        QVERIFY(!Form2->isVisible());
+        QVERIFY(Form1->isVisible());
+
+        // The other screens: "&OK" shows the menu, the close box leaves it alone.
+        for (RegionScreen *screen : std::initializer_list<RegionScreen *>{Form5, Form6, Form7}) {
+            screen->showWindow();
+            Form1->hideWindow();
+            screen->closeWindow();
+            QVERIFY(!screen->isVisible());
+            QVERIFY(!Form1->isVisible());
+            screen->showWindow();
+            click(screen->controls().BitBtn1);
+            QVERIFY(!screen->isVisible());
+            QVERIFY(Form1->isVisible());
+        }
+
+        // "&Koniec" ends the program without the AOR-E close handler.
+        click(menu->Label1);
+        click(Form2->controls().BitBtn2);
+        QCOMPARE(p->endRequests, 1);
+        QVERIFY(!Form1->isVisible());
+    }
+
+    void regionScreenKeys()
+    {
+        // AOR-W: "&OK" holds the focus, so Enter returns to the main menu.
+        click(menu->Label2);
+        QVERIFY(QTest::qWaitForWindowActive(Form5));
+        QCOMPARE(QApplication::focusWidget(), Form5->controls().BitBtn1);
+        pressKey(Qt::Key_Return);
+        QVERIFY(!Form5->isVisible());
+
+        // AOR-E: the text box holds the focus and keeps Enter and Escape.
+        click(menu->Label1);
+        QVERIFY(QTest::qWaitForWindowActive(Form2));
+        QCOMPARE(QApplication::focusWidget(), Form2->controls().Memo1);
+        const QString text = Form2->controls().Memo1->toPlainText();
+        pressKey(Qt::Key_Return);
+        pressKey(Qt::Key_Escape);
+        typeText("abc");
+        QVERIFY(Form2->isVisible());
+        QCOMPARE(Form2->controls().Memo1->toPlainText(), text);
+        QCOMPARE(p->endRequests, 0);
+    }
+
+    void directory()
+    {
+        QListWidget *list = Form3->controls().ListBox1;
+        QCOMPARE(list->count(), 274);
+        QCOMPARE(list->item(0)->text(), QStringLiteral("A:"));
+        QCOMPARE(list->currentRow(), -1);
+
+        click(menu->Label6);
+        QVERIFY(QTest::qWaitForWindowActive(Form3));
+        QCOMPARE(QApplication::focusWidget(), list);
+        pressKey(Qt::Key_Return);  // in the list: "OK"
+        QVERIFY(!Form3->isVisible());
+
+        Form3->showWindow();
+        Form1->hideWindow();
+        click(Form3->controls().BitBtn1);  // "OK" and the close box hide the directory only
+        QVERIFY(!Form3->isVisible());
+        QVERIFY(!Form1->isVisible());
+        Form3->showWindow();
+        Form3->closeWindow();
+        QVERIFY(!Form3->isVisible());
+        QVERIFY(!Form1->isVisible());
+
+        Form3->showWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form3));
+        pressKey(Qt::Key_Escape);  // anywhere: "Koniec"
+        QCOMPARE(p->endRequests, 1);
+    }
+
+    void aboutScreen()
+    {
+        QCOMPARE(Form4->windowTitle(), QStringLiteral("O mnie !!!"));
+        QVERIFY(!(Form4->windowFlags() & Qt::WindowCloseButtonHint));
+        click(menu->BitBtn2);
+        QVERIFY(QTest::qWaitForWindowActive(Form4));
+        pressKey(Qt::Key_Escape);  // no cancel button: nothing happens
+        QVERIFY(Form4->isVisible());
+        QCOMPARE(p->endRequests, 0);
+        pressKey(Qt::Key_Return);
+        QVERIFY(!Form4->isVisible());
+        QVERIFY(Form1->isVisible());
+    }
+};
+
+#include "shell_window_test.moc"
+QTEST_MAIN(ShellWindowTest)

@@ -26,8 +26,9 @@ port=5900
 while (echo >"/dev/tcp/127.0.0.1/$port") 2>/dev/null; do port=$((port + 1)); done
 echo "No display here: the program runs on a virtual display; connect with 'ssh -L $port:localhost:$port <this machine>' and a VNC viewer to localhost:$port (password $password)."
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
-  x11vnc -localhost -rfbport "$1" -rfbauth "$2" -forever -shared -quiet -bg -o /dev/null -display "$DISPLAY" >/dev/null 2>&1
-  build/shell/inmarsat-b
-  status=$?
-  pkill -f "x11vnc -localhost -rfbport $1 " || true
-  exit $status' run "$port" "$secret/passwd"
+  x11vnc -localhost -rfbport "$1" -rfbauth "$2" -forever -shared -quiet -display "$DISPLAY" >/dev/null 2>&1 &
+  vnc=$!
+  status=0
+  build/shell/inmarsat-b || status=$?
+  kill "$vnc" 2>/dev/null
+  exit "$status"' run "$port" "$secret/passwd"

@@ -42,6 +42,35 @@ check "negative degrees after --" 0 \
   '{"latitude":{"degrees":"-5","minutes":"0","line":"-5 st. 0 min. North"},"longitude":{"degrees":"-5","minutes":"0","line":"-5 st. 0 min. West"},"satellites":[{"name":"AOR-E","available":false},{"name":"AOR-W","available":false},{"name":"IOR","available":false},{"name":"POR","available":false}]}' \
   '^$' -- --json --separator , -- -5 0 N -5 0 W
 
+check "exact angles and bearings from the bow" 0 \
+  "$(printf '%s\n' 'Szerokość: 54 st. 30 min. North' 'Długość:   18 st. 40 min. East' \
+    'AOR-E  elewacja 21 st.  azymut 214 st.  od dziobu 124,0 st.  dokładnie 20,6 st. / 219,8 st.  od dziobu 129,8 st.  nad horyzontem' \
+    'AOR-W  elewacja 5 st.  azymut 235 st.  od dziobu 145,0 st.  dokładnie 1,3 st. / 255,8 st.  od dziobu 165,8 st.  nad horyzontem  Za mały kąt elewacji. Proponuję wybrać innego satelitę !!!' \
+    'IOR    elewacja 15 st.  azymut 137 st.  od dziobu 47,0 st.  dokładnie 15,5 st. / 128,3 st.  od dziobu 38,3 st.  nad horyzontem' \
+    'POR    niedostępny  pod horyzontem')" \
+  '^$' -- --separator , --exact --heading 90 54 30 N 18 40 E
+
+check "exact angles and bearings in JSON, heading with a comma" 0 \
+  '{"latitude":{"degrees":"54","minutes":"30","line":"54 st. 30 min. North"},"longitude":{"degrees":"18","minutes":"40","line":"18 st. 40 min. East"},"satellites":[{"name":"AOR-E","available":true,"elevation":21,"azimuth":214,"warning":false,"relative_bearing":123.5,"exact":{"elevation":20.6,"azimuth":219.8,"relative_bearing":129.3},"above_horizon":true},{"name":"POR","available":false,"above_horizon":false}]}' \
+  '^$' -- --json --separator , --exact --heading 90,5 --satellite AOR-E --satellite POR 54 30 N 18 40 E
+
+check "enabled but below the horizon, no window" 0 \
+  '{"latitude":{"degrees":"54","minutes":"30","line":"54 st. 30 min. North"},"longitude":{"degrees":"16","minutes":"00","line":"16 st. 00 min. West"},"satellites":[{"name":"IOR","available":true,"elevation":null,"azimuth":null,"warning":true,"exact":{"elevation":-3.2,"azimuth":97.7},"above_horizon":false}]}' \
+  '^$' -- --json --separator . --exact --satellite IOR 54 30 N 16 00 W
+
+check "bearing without exact angles" 0 \
+  '{"latitude":{"degrees":"54","minutes":"30","line":"54 st. 30 min. North"},"longitude":{"degrees":"16","minutes":"00","line":"16 st. 00 min. West"},"satellites":[{"name":"AOR-E","available":true,"elevation":31,"azimuth":179,"warning":false,"relative_bearing":189.0},{"name":"IOR","available":true,"elevation":null,"azimuth":null,"warning":true,"relative_bearing":null}]}' \
+  '^$' -- --json --separator , --heading=350 --satellite IOR --satellite AOR-E 54 30 N 16 00 W
+
+check "exact angles from the replaced position" 0 \
+  '{"latitude":{"degrees":"80","minutes":"59,9","line":"80 st. 59,9 min. South"},"longitude":{"degrees":"180","minutes":"60","line":"180 st. 60 min. West"},"satellites":[{"name":"IOR","available":false,"above_horizon":false},{"name":"POR","available":true,"elevation":null,"azimuth":null,"warning":true,"exact":{"elevation":0.3,"azimuth":359.0},"above_horizon":true}]}' \
+  '^$' -- --json --separator , --exact --satellite IOR --satellite POR 95 60,5 S 181 60 W
+
+for heading in 361 -0,5 abc 90.5 ''; do
+  check "bad heading <$heading>" 2 '' '^inmarsat-lookangle: kurs musi być liczbą od 0 do 360' \
+    -- --separator , --heading "$heading" 54 30 N 18 40 E
+done
+
 check "unreadable word" 1 '' '^inmarsat-lookangle: Wystąpił błąd podczas wprowadzania pozycji !!! \(30\.5\)$' \
   -- --separator , 54 30.5 N 18 40 E
 check "word too long" 1 '' 'Wystąpił błąd podczas wprowadzania pozycji !!! \(054\)$' \

@@ -1,0 +1,684 @@
+// accuracy-map: how far the calculator's look angles lie from the exact ones,
+// everywhere on the map, for each of the four satellites.
+//
+//   accuracy-map <docs-folder>
+//
+// Walks a latitude/longitude grid, enters every position into the
+// calculator exactly as the window would take it (degrees and minutes
+// texts, hemisphere clicks), and compares the figures the window shows with
+// the exact look angles on the WGS-84 ellipsoid. Writes one picture per
+// satellite into <docs-folder>/accuracy/ and a summary with the pictures
+// into <docs-folder>/accuracy.md.
+
+#include "calculator/exactlookangle.h"
+#include "calculator/positionreport.h"
+#include "calculator/satellites.h"
+
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QFont>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPolygonF>
+#include <QString>
+#include <QTextStream>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The grid: every half degree, latitude 80° N to 80° S, longitude 180° W to
+// 180° E. One grid position is one pixel of a panel.
+constexpr double kStep = 0.5;
+constexpr int kRows = 321;     // row 0 is 80° N
+constexpr int kColumns = 721;  // column 0 is 180° W
+constexpr double kNorthEdge = 80.0;
+constexpr double kWestEdge = -180.0;
+constexpr double kLargeDifference = 5.0;
+
+double latitudeOf(int row) { return kNorthEdge - row * kStep; }
+double longitudeOf(int column) { return kWestEdge + column * kStep; }
+
+// ---------------------------------------------------------------------------
+// The comparison
+// ---------------------------------------------------------------------------
+
+enum class Offer : unsigned char {
+    No,         // the calculator keeps the satellite's box disabled
+    NoFigures,  // the box can be ticked, but no figures appear
+    Figures,
+};
+
+struct Cell {
+    Offer offer = Offer::No;
+    bool azimuthDefined = false;  // not straight overhead
+    double elevationDifference = 0;  // calculator − exact, degrees
+    double azimuthDifference = 0;    // calculator − exact, wrapped to −180..180
+    double exactElevation = 0;
+};
+
+struct Statistic {
+    long count = 0;
+    double sum = 0;
+    double sumAbs = 0;
+    double maxAbs = 0;
+    double maxLatitude = 0, maxLongitude = 0;
+    long over = 0;    // |difference| > kLargeDifference
+    long higher = 0;  // difference > 0: the calculator gives more
+
+    void add(double difference, double latitude, double longitude)
+    {
+        const double a = std::abs(difference);
+        ++count;
+        sum += difference;
+        sumAbs += a;
+        if (a > kLargeDifference)
+            ++over;
+        if (difference > 0)
+            ++higher;
+        if (a > maxAbs) {
+            maxAbs = a;
+            maxLatitude = latitude;
+            maxLongitude = longitude;
+        }
+    }
+    void add(const Statistic &other)
+    {
+        count += other.count;
+        sum += other.sum;
+        sumAbs += other.sumAbs;
+        over += other.over;
+        higher += other.higher;
+        if (other.maxAbs > maxAbs) {
+            maxAbs = other.maxAbs;
+            maxLatitude = other.maxLatitude;
+            maxLongitude = other.maxLongitude;
+        }
+    }
+    double mean() const { return count ? sumAbs / count : 0; }
+    double signedMean() const { return count ? sum / count : 0; }
+    double overShare() const { return count ? 100.0 * over / count : 0; }
+    double higherShare() const { return count ? 100.0 * higher / count : 0; }
+};
+
+struct SatelliteMap {
+    calc::Satellite satellite{};
+    std::vector<Cell> cells = std::vector<Cell>(kRows * kColumns);
+    Statistic elevation, azimuth;
+    long offered = 0;       // positions where the box can be ticked
+    long noFigures = 0;     // ... but nothing is shown
+    long belowHorizon = 0;  // ... with figures, while the satellite is below the horizon
+    long belowUnwarned = 0; // ... and without the low-elevation warning
+
+    Cell &at(int row, int column) { return cells[static_cast<std::size_t>(row * kColumns + column)]; }
+    const Cell &at(int row, int column) const { return cells[static_cast<std::size_t>(row * kColumns + column)]; }
+};
+
+// A coordinate as the operator types it: whole degrees and minutes.
+void words(double value, std::string &degrees, std::string &minutes)
+{
+    const double magnitude = std::abs(value);
+    const int whole = static_cast<int>(std::floor(magnitude));
+    degrees = std::to_string(whole);
+    minutes = std::to_string(static_cast<int>(std::lround((magnitude - whole) * 60)));
+}
+
+// The same differences, for all four satellites together, sorted by how
+// high the satellite truly stands.
+struct HeightBand {
+    const char *label;
+    double lowest;  // true elevation at least this
+    Statistic elevation, azimuth;
+};
+
+std::array<HeightBand, 5> heightBands(const std::array<SatelliteMap, 4> &maps)
+{
+    std::array<HeightBand, 5> bands{{
+        {"60° and higher", 60, {}, {}},
+        {"30° to 60°", 30, {}, {}},
+        {"10° to 30°", 10, {}, {}},
+        {"0° to 10°", 0, {}, {}},
+        {"below the horizon", -90, {}, {}},
+    }};
+    for (const SatelliteMap &map : maps) {
+        for (int row = 0; row < kRows; ++row) {
+            for (int column = 0; column < kColumns; ++column) {
+                const Cell &cell = map.at(row, column);
+                if (cell.offer != Offer::Figures)
+                    continue;
+                for (HeightBand &band : bands) {
+                    if (cell.exactElevation >= band.lowest || &band == &bands.back()) {
+                        band.elevation.add(cell.elevationDifference, latitudeOf(row), longitudeOf(column));
+                        if (cell.azimuthDefined)
+                            band.azimuth.add(cell.azimuthDifference, latitudeOf(row), longitudeOf(column));
+                        break;
+                    }
+                }
+            }
+        }
+    }
+    return bands;
+}
+
+std::array<SatelliteMap, 4> compare()
+{
+    std::array<SatelliteMap, 4> maps;
+    for (std::size_t i = 0; i < maps.size(); ++i)
+        maps[i].satellite = calc::allSatellites[i];
+
+    for (int row = 0; row < kRows; ++row) {
+        const double latitude = latitudeOf(row);
+        for (int column = 0; column < kColumns; ++column) {
+            const double longitude = longitudeOf(column);
+            calc::PositionWords position;
+            words(latitude, position.latDegrees, position.latMinutes);
+            position.latHemisphere = latitude < 0 ? calc::Hemisphere::South : calc::Hemisphere::North;
+            words(longitude, position.lonDegrees, position.lonMinutes);
+            position.lonHemisphere = longitude < 0 ? calc::Hemisphere::West : calc::Hemisphere::East;
+            const calc::PositionReport report = calc::reportPosition(position, ",");
+
+            for (SatelliteMap &map : maps) {
+                const calc::SatelliteShown &shown = report.satellites[static_cast<std::size_t>(map.satellite)];
+                const calc::LookAngle exact = calc::exactLookAngle(latitude, longitude, map.satellite);
+                Cell &cell = map.at(row, column);
+                cell.exactElevation = exact.elevation;
+                if (!shown.available)
+                    continue;
+                ++map.offered;
+                if (!shown.elevation || !shown.azimuth) {
+                    cell.offer = Offer::NoFigures;
+                    ++map.noFigures;
+                    continue;
+                }
+                cell.offer = Offer::Figures;
+                if (!exact.aboveHorizon) {
+                    ++map.belowHorizon;
+                    if (!shown.warning)
+                        ++map.belowUnwarned;
+                }
+                cell.elevationDifference = *shown.elevation - exact.elevation;
+                map.elevation.add(cell.elevationDifference, latitude, longitude);
+                // Straight overhead every azimuth is as good as another.
+                cell.azimuthDefined = exact.elevation < 89.99;
+                if (cell.azimuthDefined) {
+                    cell.azimuthDifference = std::remainder(*shown.azimuth - exact.azimuth, 360.0);
+                    map.azimuth.add(cell.azimuthDifference, latitude, longitude);
+                }
+            }
+        }
+    }
+    return maps;
+}
+
+// ---------------------------------------------------------------------------
+// The pictures
+// ---------------------------------------------------------------------------
+
+// Classes of difference, calculator − exact: blue where the calculator gives
+// less than the truth, red where it gives more.
+struct Band {
+    double upper;  // the band holds differences below this (the last: all the rest)
+    QColor colour;
+    const char *label;
+};
+
+const std::array<Band, 13> kBands{{
+    {-45, QColor(0x05, 0x30, 0x61), "below −45"},
+    {-20, QColor(0x21, 0x66, 0xac), "−45 to −20"},
+    {-10, QColor(0x43, 0x93, 0xc3), "−20 to −10"},
+    {-5, QColor(0x92, 0xc5, 0xde), "−10 to −5"},
+    {-2, QColor(0xc6, 0xe0, 0xee), "−5 to −2"},
+    {-1, QColor(0xe6, 0xf0, 0xf7), "−2 to −1"},
+    {1, QColor(0xfd, 0xfd, 0xfd), "−1 to +1"},
+    {2, QColor(0xfb, 0xe7, 0xdc), "+1 to +2"},
+    {5, QColor(0xfb, 0xcd, 0xb4), "+2 to +5"},
+    {10, QColor(0xf4, 0xa5, 0x82), "+5 to +10"},
+    {20, QColor(0xd6, 0x60, 0x4d), "+10 to +20"},
+    {45, QColor(0xb2, 0x18, 0x2b), "+20 to +45"},
+    {1e9, QColor(0x67, 0x00, 0x1f), "above +45"},
+}};
+const QColor kNotOffered(0xcc, 0xcc, 0xcc);
+const QColor kNoFigures(0x8e, 0x7c, 0xc3);
+const QColor kHorizon(0x00, 0x00, 0x00);
+
+QColor bandColour(double difference)
+{
+    for (const Band &band : kBands)
+        if (difference < band.upper)
+            return band.colour;
+    return kBands.back().colour;
+}
+
+// A few ports, to find one's way on a map without coastlines.
+struct Port {
+    const char *name;
+    double latitude, longitude;
+};
+constexpr std::array<Port, 11> kPorts{{
+    {"Gdańsk", 54.35, 18.65},
+    {"New York", 40.7, -74.0},
+    {"Panama", 8.95, -79.6},
+    {"Rio de Janeiro", -22.9, -43.2},
+    {"Cape Town", -33.9, 18.4},
+    {"Suez", 29.95, 32.55},
+    {"Mumbai", 19.0, 72.8},
+    {"Singapore", 1.3, 103.8},
+    {"Sydney", -33.85, 151.2},
+    {"Yokohama", 35.45, 139.65},
+    {"Honolulu", 21.3, -157.9},
+}};
+
+// Image layout, pixels.
+constexpr int kWidth = 1000;
+constexpr int kLeft = 52;          // room for the latitude labels
+constexpr int kTitleHeight = 58;
+constexpr int kPanelHeadHeight = 24;
+constexpr int kPanelFootHeight = 24;  // the longitude labels
+constexpr int kPanelGap = 8;
+constexpr int kLegendLeft = kLeft + kColumns + 22;
+constexpr int kFootHeight = 34;
+constexpr int kPanelBlock = kPanelHeadHeight + kRows + kPanelFootHeight + kPanelGap;
+constexpr int kHeight = kTitleHeight + 2 * kPanelBlock + kFootHeight;
+
+QPointF pixelOf(QPoint origin, double latitude, double longitude)
+{
+    return QPointF(origin.x() + (longitude - kWestEdge) / kStep + 0.5, origin.y() + (kNorthEdge - latitude) / kStep + 0.5);
+}
+
+QString degreesLabel(int value, char positive, char negative)
+{
+    if (value == 0 || std::abs(value) == 180)
+        return QStringLiteral("%1°").arg(std::abs(value));
+    return QStringLiteral("%1°%2").arg(std::abs(value)).arg(QChar(value > 0 ? positive : negative));
+}
+
+QFont font(int pixelSize, bool bold = false)
+{
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    return f;
+}
+
+void drawPanel(QPainter &painter, const SatelliteMap &map, QPoint origin, bool azimuth, const QString &heading)
+{
+    painter.setFont(font(13, true));
+    painter.setPen(Qt::black);
+    painter.drawText(QPoint(origin.x(), origin.y() - 7), heading);
+
+    // The field, one pixel per grid position.
+    QImage field(kColumns, kRows, QImage::Format_RGB32);
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            const Cell &cell = map.at(row, column);
+            QColor colour = kNotOffered;
+            if (cell.offer == Offer::NoFigures)
+                colour = kNoFigures;
+            else if (cell.offer == Offer::Figures)
+                colour = azimuth && !cell.azimuthDefined
+                             ? kBands[6].colour
+                             : bandColour(azimuth ? cell.azimuthDifference : cell.elevationDifference);
+            field.setPixelColor(column, row, colour);
+        }
+    }
+    // The exact horizon: where the true elevation changes sign between neighbours.
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            const bool up = map.at(row, column).exactElevation > 0;
+            const bool rightDiffers = column + 1 < kColumns && (map.at(row, column + 1).exactElevation > 0) != up;
+            const bool belowDiffers = row + 1 < kRows && (map.at(row + 1, column).exactElevation > 0) != up;
+            if (up && (rightDiffers || belowDiffers))
+                field.setPixelColor(column, row, kHorizon);
+            if (!up && (rightDiffers || belowDiffers))
+                field.setPixelColor(rightDiffers ? column + 1 : column, belowDiffers ? row + 1 : row, kHorizon);
+        }
+    }
+    painter.drawImage(origin, field);
+
+    // The grid, every 30° of longitude and 20° of latitude.
+    painter.setFont(font(11));
+    const QFontMetrics metrics(painter.font());
+    for (int longitude = -180; longitude <= 180; longitude += 30) {
+        const QPointF top = pixelOf(origin, kNorthEdge, longitude);
+        const QPointF bottom = pixelOf(origin, -kNorthEdge, longitude);
+        painter.setPen(QPen(QColor(0, 0, 0, longitude == 0 ? 110 : 55), 1));
+        painter.drawLine(top, bottom);
+        const QString label = degreesLabel(longitude, 'E', 'W');
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(bottom.x() - metrics.horizontalAdvance(label) / 2.0, bottom.y() + 15), label);
+    }
+    for (int latitude = -80; latitude <= 80; latitude += 20) {
+        const QPointF left = pixelOf(origin, latitude, kWestEdge);
+        const QPointF right = pixelOf(origin, latitude, -kWestEdge);
+        painter.setPen(QPen(QColor(0, 0, 0, latitude == 0 ? 110 : 55), 1));
+        painter.drawLine(left, right);
+        const QString label = degreesLabel(latitude, 'N', 'S');
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(left.x() - metrics.horizontalAdvance(label) - 6, left.y() + 4), label);
+    }
+    painter.setPen(QPen(QColor(0x40, 0x40, 0x40), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(origin.x() - 0.5, origin.y() - 0.5, kColumns + 1, kRows + 1));
+
+    // The ports.
+    painter.setFont(font(10));
+    for (const Port &port : kPorts) {
+        const QPointF p = pixelOf(origin, port.latitude, port.longitude);
+        painter.setPen(QPen(Qt::white, 1));
+        painter.setBrush(Qt::black);
+        painter.drawEllipse(p, 2.5, 2.5);
+        const QString name = QString::fromUtf8(port.name);
+        const QPointF at(p.x() + 5, p.y() + 4);
+        painter.setPen(QColor(255, 255, 255, 200));
+        for (const QPointF shift : {QPointF(-1, 0), QPointF(1, 0), QPointF(0, -1), QPointF(0, 1)})
+            painter.drawText(at + shift, name);
+        painter.setPen(Qt::black);
+        painter.drawText(at, name);
+    }
+
+    // The satellite, above its subsatellite point.
+    const QPointF s = pixelOf(origin, 0, calc::satelliteLongitude(map.satellite));
+    QPolygonF triangle;
+    triangle << QPointF(s.x(), s.y() - 7) << QPointF(s.x() - 6, s.y() + 4) << QPointF(s.x() + 6, s.y() + 4);
+    painter.setPen(QPen(Qt::white, 1.5));
+    painter.setBrush(Qt::black);
+    painter.drawPolygon(triangle);
+}
+
+void drawLegend(QPainter &painter, int top)
+{
+    const int x = kLegendLeft;
+    int y = top;
+    painter.setPen(Qt::black);
+    painter.setFont(font(12, true));
+    painter.drawText(QPoint(x, y), QStringLiteral("calculator − exact"));
+    y += 16;
+    painter.setFont(font(11));
+    painter.drawText(QPoint(x, y), QStringLiteral("degrees"));
+    y += 14;
+    painter.drawText(QPoint(x, y), QStringLiteral("calculator too high:"));
+    y += 6;
+    for (auto band = kBands.rbegin(); band != kBands.rend(); ++band) {
+        painter.setPen(QPen(QColor(0x80, 0x80, 0x80), 1));
+        painter.setBrush(band->colour);
+        painter.drawRect(x, y, 26, 14);
+        painter.setPen(Qt::black);
+        painter.drawText(QPoint(x + 34, y + 11), QString::fromUtf8(band->label));
+        y += 17;
+    }
+    y += 8;
+    painter.drawText(QPoint(x, y), QStringLiteral("calculator too low"));
+    y += 26;
+
+    const auto swatch = [&](const QColor &colour, const QString &first, const QString &second) {
+        painter.setPen(QPen(QColor(0x80, 0x80, 0x80), 1));
+        painter.setBrush(colour);
+        painter.drawRect(x, y, 26, 14);
+        painter.setPen(Qt::black);
+        painter.drawText(QPoint(x + 34, y + 11), first);
+        if (!second.isEmpty())
+            painter.drawText(QPoint(x + 34, y + 25), second);
+        y += second.isEmpty() ? 22 : 36;
+    };
+    swatch(kNotOffered, QStringLiteral("not offered by"), QStringLiteral("the calculator"));
+    swatch(kNoFigures, QStringLiteral("offered, but it"), QStringLiteral("shows no figures"));
+
+    painter.setPen(QPen(kHorizon, 2));
+    painter.drawLine(x, y + 7, x + 26, y + 7);
+    painter.setPen(Qt::black);
+    painter.drawText(QPoint(x + 34, y + 11), QStringLiteral("true horizon"));
+    painter.drawText(QPoint(x + 34, y + 25), QStringLiteral("(0° elevation)"));
+    y += 36;
+
+    QPolygonF triangle;
+    triangle << QPointF(x + 13, y) << QPointF(x + 7, y + 11) << QPointF(x + 19, y + 11);
+    painter.setPen(QPen(Qt::white, 1.5));
+    painter.setBrush(Qt::black);
+    painter.drawPolygon(triangle);
+    painter.setPen(Qt::black);
+    painter.drawText(QPoint(x + 34, y + 11), QStringLiteral("below the satellite"));
+    y += 22;
+
+    painter.setPen(QPen(Qt::white, 1));
+    painter.drawEllipse(QPointF(x + 13, y + 6), 2.5, 2.5);
+    painter.setPen(Qt::black);
+    painter.drawText(QPoint(x + 34, y + 11), QStringLiteral("port"));
+}
+
+QString angleText(double degrees, char positive, char negative)
+{
+    const double magnitude = std::abs(degrees);
+    const int whole = static_cast<int>(magnitude);
+    const int minutes = static_cast<int>(std::lround((magnitude - whole) * 60));
+    const QChar side(degrees < 0 ? negative : positive);
+    return QStringLiteral("%1°%2′ %3").arg(whole).arg(minutes, 2, 10, QChar('0')).arg(side);
+}
+
+QImage drawMap(const SatelliteMap &map)
+{
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+
+    const calc::SatelliteData &data = calc::satelliteData(map.satellite);
+    painter.setPen(Qt::black);
+    painter.setFont(font(18, true));
+    painter.drawText(QPoint(kLeft, 26), QStringLiteral("%1 (%2): the calculator's look angles against the exact ones")
+                                            .arg(QString::fromUtf8(data.name.data(), static_cast<int>(data.name.size())),
+                                                 angleText(calc::satelliteLongitude(map.satellite), 'E', 'W')));
+    painter.setFont(font(12));
+    painter.drawText(QPoint(kLeft, 46), QStringLiteral("Where the calculator offers the satellite: the figure it shows minus the "
+                                                       "true angle on the WGS-84 ellipsoid, every 0.5° of latitude and longitude."));
+
+    const QPoint first(kLeft, kTitleHeight + kPanelHeadHeight);
+    const QPoint second(kLeft, kTitleHeight + kPanelBlock + kPanelHeadHeight);
+    drawPanel(painter, map, first, false, QStringLiteral("Elevation"));
+    drawPanel(painter, map, second, true, QStringLiteral("Azimuth (difference taken the short way round, −180° to +180°)"));
+    drawLegend(painter, first.y() + 10);
+
+    painter.setFont(font(11));
+    painter.setPen(QColor(0x30, 0x30, 0x30));
+    painter.drawText(QPoint(kLeft, kHeight - 14),
+                     QStringLiteral("The calculator shows whole degrees, so up to ±0.5° of every difference is its rounding. "
+                                    "No coastlines: the dots are ports, for orientation."));
+    return image;
+}
+
+// ---------------------------------------------------------------------------
+// The summary
+// ---------------------------------------------------------------------------
+
+QString fileStem(calc::Satellite satellite)
+{
+    const std::string_view name = calc::satelliteData(satellite).name;
+    return QString::fromUtf8(name.data(), static_cast<int>(name.size())).toLower();
+}
+
+QString number(double value, int decimals = 1) { return QString::number(value, 'f', decimals); }
+
+QString where(const Statistic &s)
+{
+    return angleText(s.maxLatitude, 'N', 'S') + QStringLiteral(", ") + angleText(s.maxLongitude, 'E', 'W');
+}
+
+void printSummary(const std::array<SatelliteMap, 4> &maps, const std::array<HeightBand, 5> &bands)
+{
+    std::printf("%-6s %9s  %24s  %24s  %s\n", "", "positions", "elevation: mean/max/>5°", "azimuth: mean/max/>5°",
+                "below horizon");
+    for (const SatelliteMap &map : maps) {
+        const long shown = map.elevation.count;
+        std::printf("%-6s %9ld  %7.2f° %6.1f° %6.1f%%  %7.2f° %6.1f° %6.1f%%  %6.1f%%\n",
+                    std::string(calc::satelliteData(map.satellite).name).c_str(), shown, map.elevation.mean(),
+                    map.elevation.maxAbs, map.elevation.overShare(), map.azimuth.mean(), map.azimuth.maxAbs,
+                    map.azimuth.overShare(), shown ? 100.0 * map.belowHorizon / shown : 0.0);
+    }
+    std::printf("figures below the horizon without the low-elevation warning:");
+    for (const SatelliteMap &map : maps)
+        std::printf(" %s %ld", std::string(calc::satelliteData(map.satellite).name).c_str(), map.belowUnwarned);
+    std::printf("\n");
+    std::printf("\nby true elevation, all satellites\n");
+    for (const HeightBand &band : bands)
+        std::printf("%-18s %9ld  %7.2f° %6.1f° %6.1f%%  %7.2f° %6.1f° %6.1f%%\n", band.label, band.elevation.count,
+                    band.elevation.mean(), band.elevation.maxAbs, band.elevation.overShare(), band.azimuth.mean(),
+                    band.azimuth.maxAbs, band.azimuth.overShare());
+}
+
+QString markdown(const std::array<SatelliteMap, 4> &maps, const std::array<HeightBand, 5> &bands)
+{
+    Statistic elevation, azimuth;
+    long shown = 0, belowHorizon = 0, belowUnwarned = 0;
+    for (const SatelliteMap &map : maps) {
+        belowUnwarned += map.belowUnwarned;
+        elevation.add(map.elevation);
+        azimuth.add(map.azimuth);
+        shown += map.elevation.count;
+        belowHorizon += map.belowHorizon;
+    }
+    const HeightBand &high = bands[0], &upper = bands[1], &middle = bands[2], &low = bands[3];
+    Statistic above30 = high.azimuth;
+    above30.add(upper.azimuth);
+    const double visibleAzimuthMax =
+        std::max({high.azimuth.maxAbs, upper.azimuth.maxAbs, middle.azimuth.maxAbs, low.azimuth.maxAbs});
+    Statistic above30Elevation = high.elevation;
+    above30Elevation.add(upper.elevation);
+
+    QString md;
+    QTextStream out(&md);
+    out << "# How close the calculator's figures are\n\n"
+           "The calculator works the antenna's elevation and azimuth out on a flat\n"
+           "picture of the Earth, with fixed factors, and shows them in whole degrees.\n"
+           "That is quick and needs no tables, but the Earth is round, so its figures\n"
+           "differ from the true angles of the antenna. The maps below show by how\n"
+           "much, everywhere the calculator offers a satellite.\n\n"
+           "## How to read the maps\n\n"
+           "Each picture is one satellite. The upper map is the elevation, the lower\n"
+           "one the azimuth. The colour is the calculator's figure minus the true\n"
+           "angle, in degrees: white means the two agree to within a degree, red that\n"
+           "the calculator gives too much, blue too little. Grey is where the\n"
+           "calculator does not offer the satellite at all; purple is where its box\n"
+           "can be ticked but no figures appear. The black line is the true horizon:\n"
+           "on its far side the satellite cannot be seen, whatever the calculator\n"
+           "shows. The triangle marks the point below the satellite; the dots are a\n"
+           "few ports, as the maps have no coastlines. The grid is every 0.5° of\n"
+           "latitude (80° N to 80° S) and longitude.\n\n"
+           "## What it means on board\n\n"
+        << QStringLiteral(
+               "- The elevation the calculator shows is too high at %1 % of the\n"
+               "  positions: on average by %2° (by %3° where the satellite stands 30°\n"
+               "  or higher), and by up to %4°. Aim a little lower than it says.\n"
+               "- The azimuth is good while the satellite stands high: %5° off on\n"
+               "  average above 30° of elevation. Lower down it drifts: %6° on average\n"
+               "  between 10° and 30°, %7° below 10°, and up to %8° where the satellite\n"
+               "  is still above the horizon, at high latitudes far from its meridian.\n"
+               "  Search around the calculator's azimuth there.\n"
+               "- The calculator never shows an elevation below 3°, and it shows\n"
+               "  figures for satellites that are in truth below the horizon (beyond the\n"
+               "  black line) at %9 % of the positions.\n")
+               .arg(number(elevation.higherShare(), 0), number(elevation.signedMean()),
+                    number(above30Elevation.signedMean()), number(elevation.maxAbs), number(above30.mean()),
+                    number(middle.azimuth.mean()), number(low.azimuth.mean()), number(visibleAzimuthMax),
+                    number(shown ? 100.0 * belowHorizon / shown : 0.0))
+        << (belowUnwarned == 0
+                ? "  At every one of them it also shows its low-elevation warning: take\n"
+                  "  that warning seriously, the satellite may not be visible at all, and\n"
+                  "  choose another one.\n"
+                : QStringLiteral("  At %1 of them it shows no low-elevation warning, so check low\n"
+                                 "  satellites with `--exact` (below).\n")
+                      .arg(belowUnwarned))
+        << "- `inmarsat-lookangle --exact` prints the true angles beside the\n"
+           "  calculator's for any position, and `--heading` the bearing from the bow.\n\n"
+           "## The figures\n\n"
+           "Over the grid positions where the calculator shows figures for the\n"
+           "satellite (a grid position is not an equal area: high latitudes count\n"
+           "as much as the equator):\n\n"
+           "| satellite | positions | elevation: mean difference | largest | over 5° | azimuth: mean difference | largest | over 5° | below the true horizon |\n"
+           "|---|---:|---:|---:|---:|---:|---:|---:|---:|\n";
+    for (const SatelliteMap &map : maps) {
+        const long shown = map.elevation.count;
+        out << "| " << fileStem(map.satellite).toUpper() << " | " << shown << " | " << number(map.elevation.mean(), 2)
+            << "° | " << number(map.elevation.maxAbs) << "° | " << number(map.elevation.overShare()) << " % | "
+            << number(map.azimuth.mean(), 2) << "° | " << number(map.azimuth.maxAbs) << "° | "
+            << number(map.azimuth.overShare()) << " % | "
+            << number(shown ? 100.0 * map.belowHorizon / shown : 0.0) << " % |\n";
+    }
+    out << "\n\"Mean difference\" is the mean of the differences taken without their sign;\n"
+           "\"largest\" the largest of them; \"over 5°\" the share of positions where it is\n"
+           "more than 5°; \"below the true horizon\" the share where the calculator\n"
+           "shows figures for a satellite that cannot be seen. The whole-degree\n"
+           "rounding of the calculator accounts for up to 0.5° of every difference.\n\n"
+           "The same, for all four satellites together, by how high the satellite\n"
+           "truly stands:\n\n"
+           "| true elevation | positions | elevation: mean difference | largest | over 5° | azimuth: mean difference | largest | over 5° |\n"
+           "|---|---:|---:|---:|---:|---:|---:|---:|\n";
+    for (const HeightBand &band : bands)
+        out << "| " << QString::fromUtf8(band.label) << " | " << band.elevation.count << " | "
+            << number(band.elevation.mean(), 2) << "° | " << number(band.elevation.maxAbs) << "° | "
+            << number(band.elevation.overShare()) << " % | " << number(band.azimuth.mean(), 2) << "° | "
+            << number(band.azimuth.maxAbs) << "° | " << number(band.azimuth.overShare()) << " % |\n";
+    out << "\nWhere the largest differences lie:\n\n";
+    for (const SatelliteMap &map : maps) {
+        out << "- " << fileStem(map.satellite).toUpper() << ": elevation at " << where(map.elevation)
+            << ", azimuth at " << where(map.azimuth);
+        if (map.noFigures)
+            out << "; the box can be ticked without figures at " << map.noFigures << " positions";
+        out << ".\n";
+    }
+    out << "\n";
+    for (const SatelliteMap &map : maps) {
+        const QString name = fileStem(map.satellite).toUpper();
+        out << "## " << name << "\n\n![" << name << ": calculator minus exact elevation and azimuth](accuracy/"
+            << fileStem(map.satellite) << ".png)\n\n";
+    }
+    out << "## Regenerating\n\n"
+           "The maps, the figures and this page come from `tools/accuracymap`, which\n"
+           "drives the calculator's own code. After a build:\n\n"
+           "    build/tools/accuracy-map docs\n";
+    return md;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: accuracy-map <docs-folder>\n");
+        return 2;
+    }
+    const QDir docs(QString::fromLocal8Bit(argv[1]));
+    if (!docs.mkpath(QStringLiteral("accuracy"))) {
+        std::fprintf(stderr, "accuracy-map: cannot create %s/accuracy\n", argv[1]);
+        return 1;
+    }
+
+    const std::array<SatelliteMap, 4> maps = compare();
+    const std::array<HeightBand, 5> bands = heightBands(maps);
+    printSummary(maps, bands);
+
+    for (const SatelliteMap &map : maps) {
+        const QString path = docs.filePath(QStringLiteral("accuracy/%1.png").arg(fileStem(map.satellite)));
+        if (!drawMap(map).save(path, "PNG", 0)) {
+            std::fprintf(stderr, "accuracy-map: cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+    }
+    QFile page(docs.filePath(QStringLiteral("accuracy.md")));
+    if (!page.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        std::fprintf(stderr, "accuracy-map: cannot write %s\n", qPrintable(page.fileName()));
+        return 1;
+    }
+    page.write(markdown(maps, bands).toUtf8());
+    return 0;
+}

@@ -260,11 +260,30 @@ Extended textToNumber(std::string_view text, std::string_view separator)
         ++i;
     }
 
+    // The digits accumulate as one integer. Past kSignificantDigits digits
+    // (well beyond the 64-bit significand) a further digit can no longer
+    // change the figure: a whole-number digit then only scales it by ten and
+    // a decimal is left out, so that a very long run of digits does not
+    // overflow the accumulated integer.
+    constexpr int kSignificantDigits = 30;
     Extended mantissa = 0;
+    int significantDigits = 0;
     bool tookNumber = false;
     long fractionDigits = 0;
+    long scaleDigits = 0;
+    const auto takeDigit = [&](char digit, bool decimal) {
+        if (significantDigits < kSignificantDigits) {
+            mantissa = mantissa * 10 + (digit - '0');
+            if (mantissa != 0)
+                ++significantDigits;
+            if (decimal)
+                ++fractionDigits;
+        } else if (!decimal) {
+            ++scaleDigits;
+        }
+    };
     while (i < n && isDigit(text[i])) {
-        mantissa = mantissa * 10 + (text[i] - '0');
+        takeDigit(text[i], false);
         tookNumber = true;
         ++i;
     }
@@ -272,8 +291,7 @@ Extended textToNumber(std::string_view text, std::string_view separator)
         i += separator.size();
         tookNumber = true;
         while (i < n && isDigit(text[i])) {
-            mantissa = mantissa * 10 + (text[i] - '0');
-            ++fractionDigits;
+            takeDigit(text[i], true);
             ++i;
         }
     }
@@ -298,10 +316,13 @@ Extended textToNumber(std::string_view text, std::string_view separator)
 
     while (i < n && text[i] == ' ')
         ++i;
-    if (i != n || !std::isfinite(mantissa))
+    if (i != n)
         return bad();
 
-    const long power = exponent - fractionDigits;
+    // Zero is zero whatever the exponent: 0e4999 must not become 0 × ∞.
+    if (mantissa == 0)
+        return negative ? -0.0L : 0.0L;
+    const long power = exponent + scaleDigits - fractionDigits;
     Extended value = power >= 0 ? mantissa * powerOfTen(power) : mantissa / powerOfTen(-power);
     if (!std::isfinite(value))
         return bad();

@@ -207,6 +207,24 @@ TEST(TextToNumber, ReadsTheTypedGrammar)
     }
 }
 
+TEST(TextToNumber, ZeroAndLongDigitRunsAtTheEdgesOfTheRange)
+{
+    // Zero times a power of ten beyond the extended range is still zero.
+    EXPECT_EQ(calc::textToNumber("0e4999", ","), 0);
+    EXPECT_TRUE(std::signbit(calc::textToNumber("-0,0e4999", ",")));
+    EXPECT_EQ(calc::readReal("0e4999", ","), real(0));
+    EXPECT_THROW(calc::textToNumber("1e4999", ","), CalcError);  // overflows: bad
+
+    // A run of digits longer than the extended range holds: the figure is
+    // that of its leading digits, not an overflow.
+    const std::string zeros(5000, '0');
+    EXPECT_EQ(calc::textToNumber("1," + zeros, ","), 1);
+    EXPECT_EQ(calc::textToNumber("1" + zeros + "e-4999", ","), 10);
+    EXPECT_EQ(calc::readReal("12" + zeros + ",5e-4999", ","), real(120));
+    EXPECT_EQ(calc::readReal("," + zeros + "7e4999", ","), real(7e-2));
+    EXPECT_EQ(calc::readReal(std::string(40, '9') + "e-40", ","), real(1));
+}
+
 TEST(TextToNumber, UsesTheSeparatorItIsGiven)
 {
     EXPECT_EQ(calc::textToNumber("30.5", "."), 30.5L);

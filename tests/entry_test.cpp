@@ -1,5 +1,6 @@
 // Position entry, driven through the in-memory calculator window.
 #include "calculator/memorywindow.h"
+#include "calculator/utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -205,6 +206,22 @@ TEST_F(Entry, DegreeEditsHopToTheMinutes)
     window.focusEdit(Edit::LonDegrees);
     window.type(Edit::LonDegrees, "01");  // deleting a character moves nothing
     EXPECT_EQ(window.focus(), Edit::LonDegrees);
+}
+
+// Bytes that start no UTF-8 sequence are characters of their own, as the
+// window shows them; they used to count as nothing, so that a text of them
+// passed any length limit whole.
+TEST_F(Entry, BrokenUtf8CountsByteByByte)
+{
+    window.type(Edit::LatDegrees, "\xbd\xbd\xbd\xbd\xbd");
+    EXPECT_EQ(window.editText(Edit::LatDegrees), "\xbd\xbd");
+    EXPECT_EQ(window.focus(), Edit::LatMinutes);  // two characters: the hop
+
+    window.type(Edit::LonDegrees, "\xc5\xbc\xc5" "5" "\xe2\x82\xac" "9");  // "ż", a cut-off "ż", "5", "€"
+    EXPECT_EQ(window.editText(Edit::LonDegrees), "\xc5\xbc\xc5" "5");
+    window.type(Edit::LonMinutes, "\xf0\x9f\x9b\xb0\xff" "12");  // a four-byte character, a byte that is never UTF-8
+    EXPECT_EQ(window.editText(Edit::LonMinutes), "\xf0\x9f\x9b\xb0\xff" "12");
+    EXPECT_EQ(characterCount("\x80\x80" "a"), 3u);
 }
 
 TEST_F(Entry, TheResetClearsTheWindowButKeepsThePosition)

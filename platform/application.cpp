@@ -36,9 +36,14 @@ void installFontSubstitutes()
 void prepareApplication(QApplication &application)
 {
     QApplication::setApplicationName(applicationTitle);
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.shipradio.InmarsatB"));
     application.setQuitOnLastWindowClosed(false);
     installFontSubstitutes();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+    QIcon icon;
+    for (const char *size : {"16", "48", "64", "128", "256"})
+        icon.addFile(QStringLiteral(":/icon-%1.png").arg(QLatin1String(size)));
+    icon.addFile(QStringLiteral(":/icon.png"));
+    QApplication::setWindowIcon(icon);
 }
 
 } // namespace platform

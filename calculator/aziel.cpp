@@ -23,7 +23,6 @@ Tazimuth::Tazimuth(QWidget *parent)
     setFirstPosition({191, 14});
     setDefaultButton(ui->BitBtn1);
     setCancelButton(ui->BitBtn3);
-    fitLabelsToText();
     logic.setDecimalSeparator(platform::regionalDecimalSeparator());
 
     connect(this, &Form::regionalSettingsChanged, this,

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QFontDatabase>
 #include <QIcon>
 
 namespace platform {
@@ -24,11 +23,10 @@ void installFontSubstitutes()
         {"Tahoma", {"Liberation Sans", "Arial", "DejaVu Sans"}},
         {"Comic Sans MS", {"Comic Neue", "Liberation Sans", "DejaVu Sans"}},
     };
-    const QStringList installed = QFontDatabase::families();
-    for (const auto &s : substitutes) {
-        if (!installed.contains(QString::fromLatin1(s.face), Qt::CaseInsensitive))
-            QFont::insertSubstitutions(QString::fromLatin1(s.face), s.standIns);
-    }
+    // Substitutes serve only where the face itself is missing; asking the
+    // font database first would load every installed font at start-up.
+    for (const auto &s : substitutes)
+        QFont::insertSubstitutions(QString::fromLatin1(s.face), s.standIns);
 }
 
 } // namespace
@@ -40,9 +38,10 @@ void prepareApplication(QApplication &application)
     application.setQuitOnLastWindowClosed(false);
     installFontSubstitutes();
     QIcon icon;
-    for (const char *size : {"16", "48", "64", "128", "256"})
-        icon.addFile(QStringLiteral(":/icon-%1.png").arg(QLatin1String(size)));
-    icon.addFile(QStringLiteral(":/icon.png"));
+    // With their sizes given, the pictures load only when one is drawn.
+    for (int size : {16, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icon-%1.png").arg(size), QSize(size, size));
+    icon.addFile(QStringLiteral(":/icon.png"), QSize(32, 32));
     QApplication::setWindowIcon(icon);
 }
 

@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
-#include <QTextLayout>
 
 #include <cmath>
 #include <limits>
@@ -78,35 +77,70 @@ void ReadOnlyMemo::keyPressEvent(QKeyEvent *event)
 
 namespace {
 
-// Horizontal positions of every bar of a line laid out with the tab distance.
-std::vector<qreal> barPositions(const QString &line, const QFont &font, qreal tabDistance, QChar bar)
+// A line as its tab stops see it: runs of text of a measured width, tabs,
+// and the bars whose positions matter.
+struct MeasuredLine {
+    enum class Step { Advance, Tab, Bar };
+    std::vector<std::pair<Step, qreal>> steps;
+};
+
+MeasuredLine measure(const QString &line, const QFontMetricsF &metrics, QChar bar)
 {
-    QTextLayout layout(line, font);
-    QTextOption option;
-    option.setTabStopDistance(tabDistance);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine textLine = layout.createLine();
-    textLine.setLineWidth(std::numeric_limits<int>::max() / 4);
-    layout.endLayout();
-    std::vector<qreal> positions;
-    for (qsizetype i = line.indexOf(bar); i >= 0; i = line.indexOf(bar, i + 1))
-        positions.push_back(textLine.cursorToX(static_cast<int>(i)));
-    return positions;
+    MeasuredLine measured;
+    QString run;
+    const auto flush = [&] {
+        if (!run.isEmpty())
+            measured.steps.push_back({MeasuredLine::Step::Advance, metrics.horizontalAdvance(run)});
+        run.clear();
+    };
+    for (QChar c : line) {
+        if (c == u'\t') {
+            flush();
+            measured.steps.push_back({MeasuredLine::Step::Tab, 0});
+            continue;
+        }
+        if (c == bar) {
+            flush();
+            measured.steps.push_back({MeasuredLine::Step::Bar, 0});
+        }
+        run += c;
+    }
+    flush();
+    return measured;
+}
+
+// Horizontal positions of the bars of a line with tab stops every `distance`.
+std::vector<qreal> barPositions(const MeasuredLine &line, qreal distance)
+{
+    std::vector<qreal> bars;
+    qreal x = 0;
+    for (const auto &[step, width] : line.steps) {
+        switch (step) {
+        case MeasuredLine::Step::Advance: x += width; break;
+        case MeasuredLine::Step::Tab: x = (std::floor(x / distance) + 1) * distance; break;
+        case MeasuredLine::Step::Bar: bars.push_back(x); break;
+        }
+    }
+    return bars;
 }
 
 } // namespace
 
 qreal bestTabDistance(const QFont &font, const QStringList &lines, QChar bar)
 {
-    const qreal usual = 8 * QFontMetricsF(font).averageCharWidth();  // the text boxes' usual default
+    const QFontMetricsF metrics(font);
+    std::vector<MeasuredLine> measured;
+    for (const QString &line : lines)
+        measured.push_back(measure(line, metrics, bar));
+
+    const qreal usual = 8 * metrics.averageCharWidth();  // the text boxes' usual default
     qreal best = usual;
     qreal bestSpread = std::numeric_limits<qreal>::max();
     for (qreal distance = usual / 2; distance <= usual * 1.5; distance += 0.5) {
         // How far the n-th bars of the lines stand apart, summed over n.
         std::vector<std::pair<qreal, qreal>> extents;  // min, max of each bar column
-        for (const QString &line : lines) {
-            const std::vector<qreal> bars = barPositions(line, font, distance, bar);
+        for (const MeasuredLine &line : measured) {
+            const std::vector<qreal> bars = barPositions(line, distance);
             for (std::size_t n = 0; n < bars.size(); ++n) {
                 if (extents.size() <= n)
                     extents.push_back({bars[n], bars[n]});
@@ -147,7 +181,8 @@ void setItemHeight(QAbstractItemView *view, int height)
 void setLabelText(QLabel *label, const QString &text)
 {
     label->setText(text);
-    label->adjustSize();
+    if (label->isVisible())
+        label->adjustSize();
 }
 
 } // namespace platform

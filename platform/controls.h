@@ -75,7 +75,8 @@ qreal bestTabDistance(const QFont &font, const QStringList &lines, QChar bar = u
 // Every item of the list is `height` pixels high.
 void setItemHeight(QAbstractItemView *view, int height);
 
-// Sets a label's text and lets the label take the size of it.
+// Sets a label's text and lets the label take the size of it (a hidden
+// window sizes its labels when it shows).
 void setLabelText(QLabel *label, const QString &text);
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/form.h"
 
+#include "platform/artwork.h"
 #include "platform/handlers.h"
 
 #include <QAbstractButton>
@@ -54,7 +55,7 @@ void Form::setOuterSize(QSize size)
 void Form::fitLabelsToText()
 {
     for (QLabel *label : findChildren<QLabel *>())
-        if (!label->wordWrap() && label->pixmap().isNull())
+        if (!label->wordWrap() && label->pixmap().isNull() && !label->property("picture").isValid())
             label->adjustSize();
 }
 
@@ -71,6 +72,10 @@ void Form::closeEvent(QCloseEvent *event)
 
 void Form::showEvent(QShowEvent *event)
 {
+    // Sized on showing rather than at creation, so that a window that is
+    // never opened loads none of its fonts.
+    applyArtwork(this);
+    fitLabelsToText();
     QWidget::showEvent(event);
     if (shownBefore_)
         return;

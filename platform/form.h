@@ -1,5 +1,6 @@
 // The base of every window: the window operations (show, make visible,
 // hide, close, end the program), placement and outer size on first show,
+// labels that take the size of their texts whenever the window shows,
 // the default and cancel buttons, access keys without Alt while a button
 // has the focus, and the close handler.
 #pragma once
@@ -48,9 +49,6 @@ public:
     QAbstractButton *defaultButton() const { return defaultButton_; }
     QAbstractButton *cancelButton() const { return cancelButton_; }
 
-    // Labels take the size of their texts.
-    void fitLabelsToText();
-
 signals:
     // The system's regional settings changed.
     void regionalSettingsChanged();
@@ -64,6 +62,7 @@ protected:
 
 private:
     void fitFrameToOuterSize();
+    void fitLabelsToText();
     QAbstractButton *buttonWithAccessKey(QChar key) const;
 
     bool mainWindow_ = false;

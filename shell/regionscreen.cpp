@@ -20,9 +20,7 @@ RegionScreen::RegionScreen(shell::RegionId region, QWidget *parent)
     setCancelButton(ui->BitBtn2);
 
     ui->Label1->setText(QString::fromUtf8(data_.title));
-    ui->Label1->resize(data_.titleWidth, ui->Label1->height());
     ui->Label3->setText(QString::fromUtf8(data_.accessCodes));
-    fitLabelsToText();
     ui->Memo1->setGeometry(data_.memo.x, data_.memo.y, data_.memo.width, data_.memo.height);
     ui->BitBtn1->move(data_.okButton.x, data_.okButton.y);
     ui->BitBtn2->move(data_.endButton.x, data_.endButton.y);
@@ -31,9 +29,6 @@ RegionScreen::RegionScreen(shell::RegionId region, QWidget *parent)
     for (const char *line : data_.lines)
         lines << QString::fromUtf8(line);
     ui->Memo1->setPlainText(lines.join(u'\n'));
-    // The rows mix runs of tabs and spaces; the tab distance that lines up
-    // their bars best depends on the font in use.
-    ui->Memo1->setTabStopDistance(platform::bestTabDistance(ui->Memo1->font(), lines.mid(2)));
 
     if (data_.memoFirstInTabOrder) {
         setTabOrder(ui->Memo1, ui->BitBtn1);
@@ -52,6 +47,21 @@ RegionScreen::RegionScreen(shell::RegionId region, QWidget *parent)
 }
 
 RegionScreen::~RegionScreen() = default;
+
+// The rows mix runs of tabs and spaces; the tab distance that lines up their
+// bars best depends on the font in use, and is measured when the screen
+// first shows, so that start-up loads no font for a screen never opened.
+void RegionScreen::showEvent(QShowEvent *event)
+{
+    if (!tabsMeasured_) {
+        tabsMeasured_ = true;
+        QStringList rows;
+        for (std::size_t i = 2; i < data_.lines.size(); ++i)
+            rows << QString::fromUtf8(data_.lines[i]);
+        ui->Memo1->setTabStopDistance(platform::bestTabDistance(ui->Memo1->font(), rows));
+    }
+    platform::Form::showEvent(event);
+}
 
 // The AOR-E screen is opened with the main menu hidden, so its "&OK" makes
 // the menu visible again; the others bring the menu to the front.

@@ -25,7 +25,11 @@ public:
     void BitBtn2Click();
     void FormClose();  // the AOR-E screen's close handler
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     const shell::RegionScreenData &data_;
+    bool tabsMeasured_ = false;
     std::unique_ptr<Ui::RegionScreen> ui;
 };

@@ -24,7 +24,6 @@ TForm1::TForm1(QWidget *parent) : platform::Form(parent), ui(std::make_unique<Ui
     setMainWindow(true);
     setOuterSize({336, 419});
     setCentredOnFirstShow();
-    fitLabelsToText();
     ui->BitBtn1->setFocus();
 
     connect(ui->Label1, &platform::ClickableLabel::clicked, this, guarded([this] { Label1Click(); }));

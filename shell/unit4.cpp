@@ -15,7 +15,6 @@ TForm4::TForm4(QWidget *parent)
     setOuterSize({286, 283});
     setCentredOnFirstShow();
     setDefaultButton(ui->BitBtn1);
-    fitLabelsToText();
     ui->BitBtn1->setFocus();
 
     connect(ui->BitBtn1, &QPushButton::clicked, this, guarded([this] { BitBtn1Click(); }));

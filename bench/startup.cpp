@@ -1,0 +1,29 @@
+// The program's own start-up (application, eight windows, main menu shown),
+// ending as soon as the main menu has been painted on the screen.
+#include "shell/program.h"
+#include "shell/unit1.h"
+
+#include <QApplication>
+#include <QEvent>
+
+namespace {
+class QuitWhenPainted final : public QObject {
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+        return QObject::eventFilter(watched, event);
+    }
+};
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    Program program(application);
+    QuitWhenPainted quit;
+    Form1->installEventFilter(&quit);
+    program.start();
+    return QApplication::exec();
+}

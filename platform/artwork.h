@@ -1,0 +1,19 @@
+// The button glyphs and pictures that a window's form names (the dynamic
+// properties "glyph" on buttons, "picture" on labels), loaded when the
+// window first shows and shared by every window.
+#pragma once
+
+#include <QIcon>
+#include <QString>
+
+class QWidget;
+
+namespace platform {
+
+// ":/glyph-NAME.png" with its greyed form ":/glyph-NAME-disabled.png".
+QIcon glyphIcon(const QString &name);
+
+// Gives the window's buttons and pictures their artwork, where they have none yet.
+void applyArtwork(QWidget *window);
+
+} // namespace platform

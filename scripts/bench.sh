@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Benchmarks: the program's start-up against a bare Qt Widgets program (time
+# with hyperfine, peak memory with /usr/bin/time), on the offscreen platform
+# and under Xvfb, then the calculator's own timings (Google Benchmark).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh hyperfine time xvfb xauth libbenchmark-dev
+cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DINMARSAT_BUILD_TESTS=OFF -DINMARSAT_BUILD_BENCHMARKS=ON >/dev/null
+cmake --build build-bench >/dev/null
+bench=$PWD/build-bench/bench
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+runs=${BENCH_RUNS:-40}
+
+peak_kib() {  # median peak resident size of five runs, KiB
+  for _ in 1 2 3 4 5; do
+    /usr/bin/time -f '%M' "$1" 2>&1 >/dev/null | tail -n 1
+  done | sort -n | sed -n 3p
+}
+
+compare() {  # compare PLATFORM-NAME
+  local json; json=$(mktemp)
+  hyperfine -N --warmup 5 --runs "$runs" --export-json "$json" \
+    -n program "$bench/startup-bench" -n bare "$bench/bare-qt-window" >/dev/null
+  python3 - "$json" "$1" "$(peak_kib "$bench/startup-bench")" "$(peak_kib "$bench/bare-qt-window")" <<'PY'
+import json, sys
+results = {r["command"]: r for r in json.load(open(sys.argv[1]))["results"]}
+p, b = results["program"], results["bare"]
+pm, bm = int(sys.argv[3]), int(sys.argv[4])
+print(f"{sys.argv[2]}: start-up {p['median']*1000:.1f} ms (±{p['stddev']*1000:.1f}) against {b['median']*1000:.1f} ms (±{b['stddev']*1000:.1f}): "
+      f"{p['median']/b['median']:.2f}× (goal 1.25×); peak memory {pm/1024:.1f} MiB against {bm/1024:.1f} MiB: {pm/bm:.2f}× (goal 1.15×)")
+PY
+  rm -f "$json"
+}
+
+QT_QPA_PLATFORM=offscreen compare offscreen
+Xvfb :93 -screen 0 1280x1024x24 >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null' EXIT
+sleep 1
+DISPLAY=:93 QT_QPA_PLATFORM=xcb compare "Xvfb (xcb)"
+kill $xvfb
+
+"$bench/core-bench" --benchmark_min_time=0.2 2>/dev/null

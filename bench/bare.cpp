@@ -1,7 +1,9 @@
 // A bare Qt Widgets program for comparison: one empty window, ending as soon
-// as it has been painted.
+// as it has been painted. With --label the window shows one line of text,
+// which is what it takes to load the system's fonts.
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QWidget>
 
 namespace {
@@ -21,6 +23,8 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QWidget window;
     window.resize(336, 419);
+    QLabel label(QStringLiteral("INMARSAT B"), &window);
+    label.setVisible(argc > 1 && QString::fromLocal8Bit(argv[1]) == QStringLiteral("--label"));
     QuitWhenPainted quit;
     window.installEventFilter(&quit);
     window.show();

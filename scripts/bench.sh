@@ -14,21 +14,26 @@ runs=${BENCH_RUNS:-40}
 
 peak_kib() {  # median peak resident size of five runs, KiB
   for _ in 1 2 3 4 5; do
-    /usr/bin/time -f '%M' "$1" 2>&1 >/dev/null | tail -n 1
+    /usr/bin/time -f '%M' $1 2>&1 >/dev/null | tail -n 1
   done | sort -n | sed -n 3p
 }
 
 compare() {  # compare PLATFORM-NAME
   local json; json=$(mktemp)
   hyperfine -N --warmup 5 --runs "$runs" --export-json "$json" \
-    -n program "$bench/startup-bench" -n bare "$bench/bare-qt-window" >/dev/null
-  python3 - "$json" "$1" "$(peak_kib "$bench/startup-bench")" "$(peak_kib "$bench/bare-qt-window")" <<'PY'
+    -n program "$bench/startup-bench" -n bare "$bench/bare-qt-window" \
+    -n label "$bench/bare-qt-window --label" >/dev/null
+  python3 - "$json" "$1" "$(peak_kib "$bench/startup-bench")" "$(peak_kib "$bench/bare-qt-window")" \
+    "$(peak_kib "$bench/bare-qt-window --label")" <<'PY'
 import json, sys
 results = {r["command"]: r for r in json.load(open(sys.argv[1]))["results"]}
-p, b = results["program"], results["bare"]
-pm, bm = int(sys.argv[3]), int(sys.argv[4])
-print(f"{sys.argv[2]}: start-up {p['median']*1000:.1f} ms (±{p['stddev']*1000:.1f}) against {b['median']*1000:.1f} ms (±{b['stddev']*1000:.1f}): "
-      f"{p['median']/b['median']:.2f}× (goal 1.25×); peak memory {pm/1024:.1f} MiB against {bm/1024:.1f} MiB: {pm/bm:.2f}× (goal 1.15×)")
+p, b, l = results["program"], results["bare"], results["label"]
+pm, bm, lm = (int(v) for v in sys.argv[3:6])
+ms = lambda r: f"{r['median']*1000:.1f} ms (±{r['stddev']*1000:.1f})"
+print(f"{sys.argv[2]}: start-up {ms(p)} against the bare window's {ms(b)}: {p['median']/b['median']:.2f}× (goal 1.25×); "
+      f"peak memory {pm/1024:.1f} MiB against {bm/1024:.1f} MiB: {pm/bm:.2f}× (goal 1.15×)")
+print(f"{sys.argv[2]}: the bare window with one label: {ms(l)}, {lm/1024:.1f} MiB; "
+      f"the program against it: {p['median']/l['median']:.2f}× time, {pm/lm:.2f}× memory")
 PY
   rm -f "$json"
 }

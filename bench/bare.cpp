@@ -1,22 +1,11 @@
 // A bare Qt Widgets program for comparison: one empty window, ending as soon
 // as it has been painted. With --label the window shows one line of text,
 // which is what it takes to load the system's fonts.
+#include "bench/quitwhenpainted.h"
+
 #include <QApplication>
-#include <QEvent>
 #include <QLabel>
 #include <QWidget>
-
-namespace {
-class QuitWhenPainted final : public QObject {
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
-        return QObject::eventFilter(watched, event);
-    }
-};
-} // namespace
 
 int main(int argc, char *argv[])
 {

@@ -3,20 +3,9 @@
 #include "shell/program.h"
 #include "shell/unit1.h"
 
-#include <QApplication>
-#include <QEvent>
+#include "bench/quitwhenpainted.h"
 
-namespace {
-class QuitWhenPainted final : public QObject {
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
-        return QObject::eventFilter(watched, event);
-    }
-};
-} // namespace
+#include <QApplication>
 
 int main(int argc, char *argv[])
 {

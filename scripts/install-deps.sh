@@ -7,6 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev
+  clang-14 libclang-rt-14-dev llvm-14
   fonts-liberation2 fonts-comic-neue
   "$@"
 )

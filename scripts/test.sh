@@ -4,9 +4,11 @@
 #   2. the same again with AddressSanitizer and UBSan, leaks checked at exit
 #      (build-sanitize/);
 #   3. the calculator's fuzz targets, 45 s each from their seed corpora
-#      (build-fuzz/, scripts/fuzz.sh).
+#      (build-fuzz/, scripts/fuzz.sh);
+#   4. the Debian package, installed with apt-get, checked and removed again
+#      (build-package/, scripts/package-check.sh).
 # The test suites include the random run through the windows, with its
-# default number of events. The last line counts the tests of all three.
+# default number of events. The last line counts the tests of all four.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -31,8 +33,12 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 QT_QPA_PLATFORM=off
 echo "== Fuzz targets"
 scripts/fuzz.sh 45 | tee "$log/fuzz"
 
+echo "== The Debian package"
+scripts/package-check.sh | tee "$log/package"
+
 tests=$(passed_in "$log/tests")
 sanitized=$(passed_in "$log/sanitize")
 fuzzed=$(grep -c '^   [0-9]* runs' "$log/fuzz")
-echo "tests: $tests, with sanitizers: $sanitized, fuzz targets: $fuzzed"
-echo "$((tests + sanitized + fuzzed)) passed, 0 failed"
+packaged=$(sed -n 's/^package: \([0-9]*\) passed, 0 failed$/\1/p' "$log/package")
+echo "tests: $tests, with sanitizers: $sanitized, fuzz targets: $fuzzed, package checks: $packaged"
+echo "$((tests + sanitized + fuzzed + packaged)) passed, 0 failed"

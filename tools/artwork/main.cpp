@@ -826,26 +826,6 @@ QImage drawTerminal()
     return image.convertToFormat(QImage::Format_RGB888);
 }
 
-// ---------------------------------------------------------------------------
-// Resource file
-// ---------------------------------------------------------------------------
-
-bool writeQrc(const QDir &folder, const QStringList &files)
-{
-    QFile qrc(folder.filePath("assets.qrc"));
-    if (!qrc.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        std::fprintf(stderr, "artwork: cannot write %s\n", qPrintable(qrc.fileName()));
-        return false;
-    }
-    QTextStream out(&qrc);
-    out << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n    <qresource prefix=\"/\">\n";
-    for (const QString &file : files)
-        out << "        <file>" << file << "</file>\n";
-    out << "    </qresource>\n</RCC>\n";
-    std::printf("wrote %s\n", qPrintable(qrc.fileName()));
-    return true;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -888,6 +868,5 @@ int main(int argc, char *argv[])
     }
 
     ok = savePng(drawTerminal(), folder, "terminal.png", written) && ok;
-    ok = writeQrc(folder, written) && ok;
     return ok ? 0 : 1;
 }

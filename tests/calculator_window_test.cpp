@@ -171,6 +171,8 @@ private slots:
 
     void enterAndEscape()
     {
+        pressAccessKey(Qt::Key_N);  // Alt+N: "&Nowa pozycja"
+        QTRY_COMPARE(ui->Label1->text(), QStringLiteral("-----"));
         pressKey(Qt::Key_Return);  // in an edit: "&OK"
         QVERIFY(!azimuth->isVisible());
         QVERIFY(Form1->isVisible());

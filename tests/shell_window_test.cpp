@@ -137,6 +137,8 @@ private slots:
         QVERIFY(Form2->isVisible());
         QCOMPARE(Form2->controls().Memo1->toPlainText(), text);
         QCOMPARE(p->endRequests, 0);
+        pressAccessKey(Qt::Key_K);  // the access key still works from the text box
+        QTRY_COMPARE(p->endRequests, 1);
     }
 
     void directory()

@@ -54,3 +54,11 @@ inline void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
 {
     QTest::keyClick(QApplication::focusWidget(), key, modifiers);
 }
+
+// Alt with a letter, through the window system as a user's key press comes,
+// so that the access keys (shortcuts) see it. The button then animates its
+// press and clicks a moment later: check its effect with QTRY_*.
+inline void pressAccessKey(Qt::Key key)
+{
+    QTest::keyClick(QApplication::activeWindow()->windowHandle(), key, Qt::AltModifier);
+}

@@ -84,35 +84,43 @@ std::string CalculatorLogic::resetText(Edit edit) const
 
 std::string CalculatorLogic::clampedMinutesText() const { return "59" + separator_ + "9"; }
 
-void CalculatorLogic::initialise()
+void CalculatorLogic::writeResetTexts()
 {
     for (Edit edit : {Edit::LatDegrees, Edit::LatMinutes, Edit::LonDegrees, Edit::LonMinutes})
         view_.setEditText(edit, resetText(edit));
+}
+
+void CalculatorLogic::clearChoices()
+{
     view_.uncheckHemispheres();
     for (Satellite s : kClearingOrder) {
         view_.setSatelliteChecked(s, false);
         view_.setSatelliteEnabled(s, false);
     }
+}
+
+void CalculatorLogic::clearResults()
+{
     for (Result r : {Result::Elevation, Result::Azimuth})
         for (Satellite s : kClearingOrder)
             view_.setResult(s, r, "");
 }
 
+void CalculatorLogic::initialise()
+{
+    writeResetTexts();
+    clearChoices();
+    clearResults();
+}
+
 void CalculatorLogic::reset()
 {
-    for (Edit edit : {Edit::LatDegrees, Edit::LatMinutes, Edit::LonDegrees, Edit::LonMinutes})
-        view_.setEditText(edit, resetText(edit));
+    writeResetTexts();
     view_.focusEdit(Edit::LatDegrees);
-    view_.uncheckHemispheres();
-    for (Satellite s : kClearingOrder) {
-        view_.setSatelliteChecked(s, false);
-        view_.setSatelliteEnabled(s, false);
-    }
+    clearChoices();
     view_.setPositionLine(PositionLine::Latitude, texts::resetPositionLine);
     view_.setPositionLine(PositionLine::Longitude, texts::resetPositionLine);
-    for (Result r : {Result::Elevation, Result::Azimuth})
-        for (Satellite s : kClearingOrder)
-            view_.setResult(s, r, "");
+    clearResults();
 }
 
 void CalculatorLogic::editChanged(Edit edit)

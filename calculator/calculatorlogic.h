@@ -60,7 +60,6 @@ public:
     // The regional decimal separator (one character, UTF-8), used to read the
     // typed numbers and to write the calculator's own number texts.
     void setDecimalSeparator(std::string separator) { separator_ = std::move(separator); }
-    const std::string &decimalSeparator() const { return separator_; }
 
     // The window's state when it is created; the calculator state is not touched.
     void initialise();
@@ -80,6 +79,11 @@ public:
     std::string clampedMinutesText() const;
 
 private:
+    // The steps the creation state and the reset share, in their order.
+    void writeResetTexts();
+    void clearChoices();  // hemisphere buttons and satellite boxes
+    void clearResults();
+
     void enterCoordinate(Hemisphere hemisphere);
     void computeWindow(const SatelliteData &data, const LongitudeWindow &window);
     bool holds(const LongitudeWindow &window) const;

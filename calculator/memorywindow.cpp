@@ -29,11 +29,7 @@ void MemoryWindow::setEditText(Edit edit, std::string_view text)
     logic_.editChanged(edit);
 }
 
-void MemoryWindow::focusEdit(Edit edit)
-{
-    focus_ = edit;
-    focusSet_ = true;
-}
+void MemoryWindow::focusEdit(Edit edit) { focus_ = edit; }
 
 bool MemoryWindow::clickHemisphere(Hemisphere hemisphere)
 {

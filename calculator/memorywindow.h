@@ -41,7 +41,6 @@ public:
     {
         return results_[index(satellite)][index(result)];
     }
-    bool hasFocus() const { return focusSet_; }
     Edit focus() const { return focus_; }
     const std::vector<Message> &messages() const { return messages_; }
     void clearMessages() { messages_.clear(); }
@@ -75,7 +74,6 @@ private:
     std::array<std::string, 2> lines_;
     std::array<std::array<std::string, 2>, 4> results_;
     Edit focus_ = Edit::LatDegrees;
-    bool focusSet_ = false;
     std::vector<Message> messages_;
 };
 

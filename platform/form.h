@@ -40,14 +40,11 @@ public:
     // The window's size frame included; the client area is what is left of
     // it once the window system reports its frame.
     void setOuterSize(QSize size);
-    QSize outerSize() const { return outerSize_; }
 
     // Enter presses the default button unless the focus is on another push
     // button; Escape presses the cancel button.
     void setDefaultButton(QAbstractButton *button) { defaultButton_ = button; }
     void setCancelButton(QAbstractButton *button) { cancelButton_ = button; }
-    QAbstractButton *defaultButton() const { return defaultButton_; }
-    QAbstractButton *cancelButton() const { return cancelButton_; }
 
 signals:
     // The system's regional settings changed.

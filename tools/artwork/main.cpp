@@ -141,14 +141,13 @@ void paintCoiledCord(QPainter &p, const QPainterPath &centreLine, qreal radius, 
     p.drawPath(coil.translated(-0.35, -0.45));
 }
 
-bool savePng(const QImage &image, const QDir &folder, const QString &name, QStringList &written)
+bool savePng(const QImage &image, const QDir &folder, const QString &name)
 {
     const QString path = folder.filePath(name);
     if (!image.save(path, "PNG")) {
         std::fprintf(stderr, "artwork: cannot write %s\n", qPrintable(path));
         return false;
     }
-    written << name;
     std::printf("wrote %s (%dx%d)\n", qPrintable(path), image.width(), image.height());
     return true;
 }
@@ -844,10 +843,9 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    QStringList written;
-    bool ok = savePng(toSixteenColours(drawIcon(32)), folder, "icon.png", written);
+    bool ok = savePng(toSixteenColours(drawIcon(32)), folder, "icon.png");
     for (const int size : {16, 48, 64, 128, 256})
-        ok = savePng(drawIcon(size), folder, QString("icon-%1.png").arg(size), written) && ok;
+        ok = savePng(drawIcon(size), folder, QString("icon-%1.png").arg(size)) && ok;
 
     const struct
     {
@@ -861,12 +859,11 @@ int main(int argc, char *argv[])
     };
     for (const auto &glyph : glyphs) {
         const QImage image = drawGlyph(glyph.paint);
-        ok = savePng(image, folder, QString("glyph-%1.png").arg(glyph.name), written) && ok;
-        ok = savePng(disabledForm(image), folder, QString("glyph-%1-disabled.png").arg(glyph.name),
-                     written)
+        ok = savePng(image, folder, QString("glyph-%1.png").arg(glyph.name)) && ok;
+        ok = savePng(disabledForm(image), folder, QString("glyph-%1-disabled.png").arg(glyph.name))
              && ok;
     }
 
-    ok = savePng(drawTerminal(), folder, "terminal.png", written) && ok;
+    ok = savePng(drawTerminal(), folder, "terminal.png") && ok;
     return ok ? 0 : 1;
 }

@@ -1,0 +1,147 @@
+#!/usr/bin/env bash
+# Builds Qt for 64-bit Windows (MinGW-w64) from Debian's own source packages,
+# with only what the program needs: Core, Gui, Widgets, Network, Test and
+# SerialPort, the windows and offscreen platform plugins.
+#
+#   scripts/build-qt-mingw.sh            # build, or reuse an earlier build
+#
+# The result goes into $INMARSAT_QT_MINGW (default
+# /var/cache/inmarsat-b/qt-6.4.2-mingw), outside the checkout. A stamp there
+# holds a hash of this script, the toolchain file and the source package
+# versions; while they are unchanged, the script reuses the build and returns
+# at once. The sources are the versions of the machine's own Qt packages,
+# whose tools (moc, rcc, uic) the cross build uses, so the two always match.
+# They are fetched with `apt-get source` through deb-src entries derived from
+# the machine's apt sources, with apt's state kept in a private directory: the
+# system's apt configuration is not changed.
+#
+# The build runs at the lowest priority; its log is $INMARSAT_QT_MINGW.log.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+repo=$PWD
+
+prefix=${INMARSAT_QT_MINGW:-/var/cache/inmarsat-b/qt-6.4.2-mingw}
+toolchain=$repo/cmake/mingw-w64-x86_64.cmake
+jobs=${INMARSAT_QT_MINGW_JOBS:-$(nproc)}
+
+# The source packages, as the source versions of the host's Qt packages.
+src_of() { dpkg-query -W -f='${source:Package}=${source:Version}' "$1"; }
+sources=("$(src_of qt6-base-dev-tools)" "$(src_of qt6-serialport-dev)")
+case "${sources[0]}" in qt6-base=6.4.2*) ;; *)
+  echo "build-qt-mingw: the host's Qt is ${sources[0]}, not 6.4.2" >&2; exit 1 ;;
+esac
+
+stamp=$(cat "$0" "$toolchain" <(printf '%s\n' "${sources[@]}") | sha256sum | cut -d' ' -f1)
+work=$prefix.work
+log=$prefix.log
+have_serialport() { [ -f "$prefix/lib/cmake/Qt6SerialPort/Qt6SerialPortConfig.cmake" ]; }
+if [ -f "$prefix/inmarsat-stamp" ] && [ "$(cat "$prefix/inmarsat-stamp")" = "$stamp" ]; then
+  if have_serialport; then
+    echo "Qt for MinGW: reusing $prefix"
+    exit 0
+  fi
+  echo "Qt for MinGW: reusing $prefix, adding Qt Serial Port (log: $log)"
+  rebuild_base=false
+else
+  echo "Qt for MinGW: building into $prefix (log: $log)"
+  rebuild_base=true
+  rm -rf "$prefix"
+fi
+rm -rf "$work"
+mkdir -p "$prefix" "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/apt/sources.list.d"
+
+# deb-src twins of the machine's deb entries, in both of apt's formats.
+derive_sources() {
+  if [ -f /etc/apt/sources.list ]; then
+    sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' /etc/apt/sources.list >"$work/apt/sources.list"
+  else
+    : >"$work/apt/sources.list"
+  fi
+  local f
+  for f in /etc/apt/sources.list.d/*.list; do
+    [ -f "$f" ] || continue
+    sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$f" >"$work/apt/sources.list.d/$(basename "$f")"
+  done
+  for f in /etc/apt/sources.list.d/*.sources; do
+    [ -f "$f" ] || continue
+    sed 's/^Types:.*\bdeb\b.*$/Types: deb-src/' "$f" >"$work/apt/sources.list.d/$(basename "$f")"
+  done
+}
+derive_sources
+apt_private=(
+  -o "Dir::Etc::SourceList=$work/apt/sources.list"
+  -o "Dir::Etc::SourceParts=$work/apt/sources.list.d"
+  -o "Dir::State::Lists=$work/apt/lists"
+  -o "Dir::Cache=$work/apt/cache"
+  -o "Dir::Cache::pkgcache=" -o "Dir::Cache::srcpkgcache="
+  -o "APT::Sandbox::User=root"
+)
+fetch() {  # source package=version; prints the unpacked directory
+  (cd "$work" && apt-get "${apt_private[@]}" source "$1") >>"$log" 2>&1 || return 1
+  find "$work" -maxdepth 1 -type d -name "${1%%=*}-*" | head -n1
+}
+
+echo "== $(date -u '+%F %T') fetching ${sources[*]}" >"$log"
+apt-get "${apt_private[@]}" update >>"$log" 2>&1
+
+# Later builds against this Qt use its qt.toolchain.cmake, which loads the
+# toolchain file it was built with: keep a copy of that inside the prefix.
+mkdir -p "$prefix/share/inmarsat-b"
+cp "$toolchain" "$prefix/share/inmarsat-b/"
+toolchain=$prefix/share/inmarsat-b/$(basename "$toolchain")
+
+launcher=()
+command -v ccache >/dev/null && launcher=(-DQT_USE_CCACHE=ON)
+
+# What the program does not use is left out, to save build time: SQL,
+# printing, D-Bus, OpenGL and Vulkan, XML, Concurrent, TLS, the Direct2D
+# plugin, image format plugins, and tablet support (whose Windows header the
+# Debian sources leave out).
+configure_base=(
+  -G Ninja -DCMAKE_BUILD_TYPE=Release
+  -DCMAKE_TOOLCHAIN_FILE="$toolchain"
+  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$(dpkg -L qt6-base-dev | sed -n 's|/Qt6HostInfo/Qt6HostInfoConfig.cmake$||p')"
+  -DCMAKE_INSTALL_PREFIX="$prefix"
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+  -DQT_BUILD_TOOLS_WHEN_CROSSCOMPILING=OFF
+  "${launcher[@]}"
+  -DFEATURE_gui=ON -DFEATURE_widgets=ON -DFEATURE_network=ON -DFEATURE_testlib=ON
+  -DFEATURE_sql=OFF -DFEATURE_printsupport=OFF -DFEATURE_dbus=OFF
+  -DFEATURE_opengl=OFF -DFEATURE_vulkan=OFF -DFEATURE_xml=OFF
+  -DFEATURE_concurrent=OFF -DFEATURE_ssl=OFF -DFEATURE_direct2d=OFF
+  -DFEATURE_imageformatplugin=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
+  -DFEATURE_tabletevent=OFF
+  -DFEATURE_zstd=OFF
+)
+
+build() {  # source dir, build dir, configure arguments...
+  local src=$1 bld=$2; shift 2
+  echo "== $(date -u '+%F %T') configuring $src"
+  nice -n 19 cmake -S "$src" -B "$bld" "$@" &&
+    echo "== $(date -u '+%F %T') building $src" &&
+    nice -n 19 cmake --build "$bld" --parallel "$jobs" &&
+    nice -n 19 cmake --install "$bld"
+}
+
+if $rebuild_base; then
+  base=$(fetch "${sources[0]}") || { echo "Qt for MinGW: cannot fetch ${sources[0]}, see $log" >&2; exit 1; }
+  build "$base" "$work/build-base" "${configure_base[@]}" >>"$log" 2>&1 ||
+    { echo "Qt for MinGW: the build failed, see $log" >&2; exit 1; }
+  echo "$stamp" >"$prefix/inmarsat-stamp"
+fi
+
+# Qt Serial Port: without its sources, Qt is kept without it and the next run
+# tries again.
+if serial=$(fetch "${sources[1]}"); then
+  build "$serial" "$work/build-serialport" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DCMAKE_INSTALL_PREFIX="$prefix" -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF \
+    "${launcher[@]}" >>"$log" 2>&1 ||
+    { echo "Qt for MinGW: the Qt Serial Port build failed, see $log" >&2; exit 1; }
+else
+  echo "Qt for MinGW: cannot fetch ${sources[1]} (see $log); Qt Serial Port is missing" >&2
+fi
+echo "== $(date -u '+%F %T') done" >>"$log"
+
+rm -rf "$work"
+echo "Qt for MinGW: built into $prefix"

@@ -1,7 +1,7 @@
 // A bare Qt Widgets program for comparison: one empty window, ending as soon
 // as it has been painted. With --label the window shows one line of text,
 // which is what it takes to load the system's fonts.
-#include "bench/quitwhenpainted.h"
+#include "quitwhenpainted.h"
 
 #include <QApplication>
 #include <QLabel>

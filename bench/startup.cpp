@@ -3,7 +3,7 @@
 #include "shell/program.h"
 #include "shell/unit1.h"
 
-#include "bench/quitwhenpainted.h"
+#include "quitwhenpainted.h"
 
 #include <QApplication>
 

@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh hyperfine time xvfb xauth libbenchmark-dev python3
-cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DINMARSAT_BUILD_TESTS=OFF -DINMARSAT_BUILD_BENCHMARKS=ON >/dev/null
+cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DINMARSAT_BUILD_BENCHMARKS=ON >/dev/null
 cmake --build build-bench >/dev/null
 bench=$PWD/build-bench/bench
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}

@@ -5,7 +5,7 @@
 #
 #   scripts/fuzz.sh [SECONDS] [TARGET...]    (default: 45 s for each target)
 #
-# INMARSAT_FUZZ_BUILD sets the build directory (default build-fuzz);
+# The targets are built with the fuzz preset (build-fuzz/);
 # INMARSAT_FUZZ_KEEP=DIR keeps the grown corpora and any crash there.
 # A failing target prints its report and the input that failed, as a file
 # name and in Base64, so that it can be replayed with the target alone.
@@ -17,12 +17,10 @@ seconds=${1:-45}
 [ $# -gt 0 ] && shift
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=(fuzz_text_to_number fuzz_calcvalue fuzz_entry)
-build=${INMARSAT_FUZZ_BUILD:-build-fuzz}
+build=$root/build-fuzz
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER=clang++-14 -DINMARSAT_FUZZ=ON >/dev/null
-cmake --build "$build"
-case $build in /*) ;; *) build=$root/$build ;; esac
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz
 
 if [ -n "${INMARSAT_FUZZ_KEEP:-}" ]; then
   work=$INMARSAT_FUZZ_KEEP

@@ -8,6 +8,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev
   clang-14 libclang-rt-14-dev llvm-14
+  desktop-file-utils appstream dpkg-dev file
+  g++-mingw-w64-x86-64-posix wine wine64
   fonts-liberation2 fonts-comic-neue
   "$@"
 )

@@ -1,21 +1,40 @@
 #!/usr/bin/env bash
-# Builds the Debian package, installs it with apt-get as a user would, checks
-# that both programs run from it and that the desktop files validate, then
-# removes it again.
+# Builds the Debian package from a built tree and checks it: both programs
+# run from it, the desktop files validate, the dependencies were computed.
+#
+#   scripts/package-check.sh [BUILD_DIR]   (default: the package preset, built here)
+#
+# The package is checked unpacked in a temporary folder. Where CI is set, or
+# INMARSAT_INSTALL_PACKAGE=1 asks for it, it is installed with apt-get as a
+# user would, checked there and removed again; otherwise the machine is left
+# as it was.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh desktop-file-utils appstream dpkg-dev file
-cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DINMARSAT_BUILD_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
-cmake --build build-package
-rm -f build-package/*.deb
-(cd build-package && cpack -G DEB >/dev/null)
-deb=$(ls "$PWD"/build-package/*.deb)
+build=${1:-}
+if [ -z "$build" ]; then
+  build=build-package
+  cmake --preset package >/dev/null
+  cmake --build --preset package
+fi
+build=$(cd "$build" && pwd)
+rm -f "$build"/*.deb
+(cd "$build" && cpack -G DEB >/dev/null)
+deb=$(ls "$build"/*.deb)
 
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "$deb" >/dev/null
-trap 'DEBIAN_FRONTEND=noninteractive $sudo apt-get remove -y -qq inmarsat-b >/dev/null' EXIT
+if [ -n "${CI:-}" ] || [ "${INMARSAT_INSTALL_PACKAGE:-0}" = 1 ]; then
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "$deb" >/dev/null
+  trap 'DEBIAN_FRONTEND=noninteractive $sudo apt-get remove -y -qq inmarsat-b >/dev/null' EXIT
+  root=""
+  where="Installed package"
+else
+  root=$(mktemp -d)
+  trap 'rm -rf "$root"' EXIT
+  dpkg-deb -x "$deb" "$root"
+  where="Unpacked package"
+fi
 
 failures=0
 check() {  # check NAME COMMAND...
@@ -26,13 +45,13 @@ starts() {  # still running after two seconds: it started and waits for the user
   timeout 2 env QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$(mktemp -d)" "$1" || status=$?
   [ "$status" -eq 124 ]
 }
-echo "Installed package $(basename "$deb"):"
-check "inmarsat-lookangle --version" test "$(/usr/bin/inmarsat-lookangle --version)" = "inmarsat-lookangle $(sed -n 's/^project(inmarsat-b VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)"
-check "inmarsat-b starts" starts "$(sed -n 's/^Exec=//p' /usr/share/applications/org.shipradio.InmarsatB.desktop)"
-check "desktop entry" desktop-file-validate /usr/share/applications/org.shipradio.InmarsatB.desktop
-check "AppStream metainfo" appstreamcli validate --no-net /usr/share/metainfo/org.shipradio.InmarsatB.metainfo.xml
-check "icon" test -f /usr/share/icons/hicolor/48x48/apps/org.shipradio.InmarsatB.png
-check "manual page" test -f /usr/share/man/man1/inmarsat-lookangle.1
+echo "$where $(basename "$deb"):"
+check "inmarsat-lookangle --version" test "$("$root"/usr/bin/inmarsat-lookangle --version)" = "inmarsat-lookangle $(sed -n 's/^project(inmarsat-b VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)"
+check "inmarsat-b starts" starts "$root/usr/bin/$(sed -n 's/^Exec=//p' "$root"/usr/share/applications/org.shipradio.InmarsatB.desktop)"
+check "desktop entry" desktop-file-validate "$root"/usr/share/applications/org.shipradio.InmarsatB.desktop
+check "AppStream metainfo" appstreamcli validate --no-net "$root"/usr/share/metainfo/org.shipradio.InmarsatB.metainfo.xml
+check "icon" test -f "$root"/usr/share/icons/hicolor/48x48/apps/org.shipradio.InmarsatB.png
+check "manual page" test -f "$root"/usr/share/man/man1/inmarsat-lookangle.1
 check "dependencies computed" sh -c "dpkg-deb -f '$deb' Depends | grep -q libqt6widgets6"
 echo "package: $((7 - failures)) passed, $failures failed"
 [ "$failures" -eq 0 ]

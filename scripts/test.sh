@@ -1,44 +1,62 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test:
-#   1. the program and its test suite (build/);
-#   2. the same again with AddressSanitizer and UBSan, leaks checked at exit
-#      (build-sanitize/);
-#   3. the calculator's fuzz targets, 45 s each from their seed corpora
-#      (build-fuzz/, scripts/fuzz.sh);
-#   4. the Debian package, installed with apt-get, checked and removed again
-#      (build-package/, scripts/package-check.sh).
-# The test suites include the random run through the windows, with its
-# default number of events. The last line counts the tests of all four.
+# Builds everything and runs every test, one CMake preset after another:
+#   default   the program, the tool and their tests, then the random run
+#             through the windows (build/);
+#   sanitize  the same with AddressSanitizer and UBSan, leaks checked at exit;
+#   fuzz      each fuzz target over its seed corpus, then 45 s of fuzzing each
+#             (scripts/fuzz.sh);
+#   package   the Debian package, built and checked (scripts/package-check.sh;
+#             installed with apt-get only where CI is set);
+#   mingw     the Qt-free parts cross-built for Windows, their tests under Wine.
+# One count line per stage; the last line adds them up.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 log=$(mktemp -d)
 trap 'rm -rf "$log"' EXIT
+export QT_QPA_PLATFORM=offscreen
 
-# The tests that a CTest run passed, from its summary line.
-passed_in() { sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\)$/\1/p' "$1"; }
+# The tests that CTest runs passed, from their summary lines.
+passed_in() { awk '/tests passed, 0 tests failed out of/ { n += $NF } END { print n + 0 }' "$@"; }
 
-echo "== The program and its tests"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build
-QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure | tee "$log/tests"
+build() {  # build PRESET: configure and build
+  cmake --preset "$1" >/dev/null
+  cmake --build --preset "$1"
+}
+counts=()
+count() {  # count NAME N
+  echo "$1: $2 passed"
+  counts+=("$1: $2")
+  total=$((${total:-0} + $2))
+}
 
-echo "== With AddressSanitizer and UBSan"
-cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DINMARSAT_SANITIZE=ON >/dev/null
-cmake --build build-sanitize
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 QT_QPA_PLATFORM=offscreen \
-  ctest --test-dir build-sanitize --output-on-failure | tee "$log/sanitize"
+echo "== default: the program, the tool and their tests"
+build default
+ctest --preset default | tee "$log/default"
+ctest --preset random | tee "$log/random"
+count "tests" "$(passed_in "$log/default" "$log/random")"
 
-echo "== Fuzz targets"
+echo "== sanitize: with AddressSanitizer and UBSan"
+build sanitize
+ctest --preset sanitize | tee "$log/sanitize"
+count "with sanitizers" "$(passed_in "$log/sanitize")"
+
+echo "== fuzz: the fuzz targets"
+build fuzz
+ctest --preset fuzz | tee "$log/fuzz-corpus"
 scripts/fuzz.sh 45 | tee "$log/fuzz"
+count "fuzz corpora and runs" $(($(passed_in "$log/fuzz-corpus") + $(grep -c '^   [0-9]* runs' "$log/fuzz")))
 
-echo "== The Debian package"
-scripts/package-check.sh | tee "$log/package"
+echo "== package: the Debian package"
+build package
+ctest --preset package --verbose | tee "$log/package"
+count "package checks" "$(sed -n 's/.*package: \([0-9]*\) passed, 0 failed$/\1/p' "$log/package")"
 
-tests=$(passed_in "$log/tests")
-sanitized=$(passed_in "$log/sanitize")
-fuzzed=$(grep -c '^   [0-9]* runs' "$log/fuzz")
-packaged=$(sed -n 's/^package: \([0-9]*\) passed, 0 failed$/\1/p' "$log/package")
-echo "tests: $tests, with sanitizers: $sanitized, fuzz targets: $fuzzed, package checks: $packaged"
-echo "$((tests + sanitized + fuzzed + packaged)) passed, 0 failed"
+echo "== mingw: the Qt-free parts for Windows, under Wine"
+build mingw
+ctest --preset mingw | tee "$log/mingw"
+count "Windows, under Wine" "$(passed_in "$log/mingw")"
+
+(IFS=,; echo "${counts[*]}" | sed 's/,/, /g')
+echo "$total passed, 0 failed"

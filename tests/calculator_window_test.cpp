@@ -2,7 +2,7 @@
 #include "calculator/aziel.h"
 #include "calculator/calculatorlogic.h"
 #include "shell/unit1.h"
-#include "tests/windowtest.h"
+#include "windowtest.h"
 #include "ui_aziel.h"
 #include "ui_unit1.h"
 

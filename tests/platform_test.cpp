@@ -5,7 +5,7 @@
 #include "platform/messageboxes.h"
 #include "platform/regionalseparator.h"
 #include "shell/regiondata.h"
-#include "tests/windowtest.h"
+#include "windowtest.h"
 
 #include <QPushButton>
 #include <QSignalSpy>

@@ -22,7 +22,7 @@
 #include "shell/unit5.h"
 #include "shell/unit6.h"
 #include "shell/unit7.h"
-#include "tests/windowtest.h"
+#include "windowtest.h"
 #include "ui_aziel.h"
 #include "ui_unit1.h"
 

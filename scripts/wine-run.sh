@@ -1,0 +1,17 @@
+#!/bin/sh
+# Runs a Windows program under Wine: the emulator of the Windows presets, so
+# that ctest runs the cross-built tests. The Wine prefix lives in the user's
+# cache folder (INMARSAT_WINEPREFIX chooses another); Wine's own messages are
+# off.
+#
+# Wine's background server stays attached to the output of the program that
+# started it, which makes a run whose output is piped hang. So the server is
+# started here first, detached, with its output sent nowhere.
+set -e
+export WINEDEBUG="${WINEDEBUG:--all}"
+export WINEPREFIX="${INMARSAT_WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/inmarsat-b/wine}"
+mkdir -p "$WINEPREFIX"
+if wineserver -p </dev/null >/dev/null 2>&1; then
+  wine cmd /c exit </dev/null >/dev/null 2>&1
+fi
+exec wine "$@"

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <iterator>
+#include <limits>
 
 namespace calc {
 
@@ -56,16 +58,43 @@ std::strong_ordering compareScaled(double d, std::int64_t count)
     return orderOf(residual, 0.0L);
 }
 
+// Every power of ten that extended precision holds, each the compiler's
+// correctly rounded literal (1e0L, 1e1L, ... 1e4932L, spelled with leading
+// zeros), so that a text reads to the same value on every system whatever
+// its C library's pow().
+#define INMARSAT_POWER(digits) 1e##digits##L
+#define INMARSAT_POWERS_1(p) INMARSAT_POWER(p##0), INMARSAT_POWER(p##1), INMARSAT_POWER(p##2), \
+    INMARSAT_POWER(p##3), INMARSAT_POWER(p##4), INMARSAT_POWER(p##5), INMARSAT_POWER(p##6),  \
+    INMARSAT_POWER(p##7), INMARSAT_POWER(p##8), INMARSAT_POWER(p##9)
+#define INMARSAT_POWERS_10(p) INMARSAT_POWERS_1(p##0), INMARSAT_POWERS_1(p##1), INMARSAT_POWERS_1(p##2), \
+    INMARSAT_POWERS_1(p##3), INMARSAT_POWERS_1(p##4), INMARSAT_POWERS_1(p##5), INMARSAT_POWERS_1(p##6),    \
+    INMARSAT_POWERS_1(p##7), INMARSAT_POWERS_1(p##8), INMARSAT_POWERS_1(p##9)
+#define INMARSAT_POWERS_100(p) INMARSAT_POWERS_10(p##0), INMARSAT_POWERS_10(p##1), INMARSAT_POWERS_10(p##2), \
+    INMARSAT_POWERS_10(p##3), INMARSAT_POWERS_10(p##4), INMARSAT_POWERS_10(p##5), INMARSAT_POWERS_10(p##6),     \
+    INMARSAT_POWERS_10(p##7), INMARSAT_POWERS_10(p##8), INMARSAT_POWERS_10(p##9)
+
+constexpr Extended kPowersOfTen[] = {
+    INMARSAT_POWERS_100(0), INMARSAT_POWERS_100(1), INMARSAT_POWERS_100(2), INMARSAT_POWERS_100(3),  // 0000-3999
+    INMARSAT_POWERS_10(40), INMARSAT_POWERS_10(41), INMARSAT_POWERS_10(42), INMARSAT_POWERS_10(43),
+    INMARSAT_POWERS_10(44), INMARSAT_POWERS_10(45), INMARSAT_POWERS_10(46), INMARSAT_POWERS_10(47),
+    INMARSAT_POWERS_10(48),                                                                          // -4899
+    INMARSAT_POWERS_1(490), INMARSAT_POWERS_1(491), INMARSAT_POWERS_1(492),                          // -4929
+    INMARSAT_POWER(4930), INMARSAT_POWER(4931), INMARSAT_POWER(4932),
+};
+
+#undef INMARSAT_POWERS_100
+#undef INMARSAT_POWERS_10
+#undef INMARSAT_POWERS_1
+#undef INMARSAT_POWER
+
+static_assert(std::size(kPowersOfTen) == std::numeric_limits<Extended>::max_exponent10 + 1);
+
+// 10^exponent for exponent >= 0; infinity beyond the extended range.
 Extended powerOfTen(long exponent)
 {
-    // Up to 10^27 every power is exact in extended precision.
-    if (exponent <= 27) {
-        Extended p = 1.0L;
-        for (long i = 0; i < exponent; ++i)
-            p *= 10.0L;
-        return p;
-    }
-    return std::pow(10.0L, static_cast<Extended>(exponent));
+    if (exponent >= static_cast<long>(std::size(kPowersOfTen)))
+        return std::numeric_limits<Extended>::infinity();
+    return kPowersOfTen[exponent];
 }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }

@@ -107,6 +107,36 @@ private slots:
         QCOMPARE(p->recorded.boxes[0].icon, platform::BoxIcon::Warning);
     }
 
+    // The window reads numbers with the separator that the command-line tool
+    // takes from the same system: a locale the system does not have gives a
+    // full stop, even when its name says Polish.
+    void separatorFromTheSystem_data()
+    {
+        QTest::addColumn<QByteArray>("locale");
+        QTest::addColumn<QString>("minutes");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("Polish, comma") << QByteArray("pl_PL.UTF-8") << "30,5" << "54 st. 30,5 min. North";
+        QTest::newRow("Polish, full stop") << QByteArray("pl_PL.UTF-8") << "30.5" << "-----";
+        QTest::newRow("missing, full stop") << QByteArray("pl_PL.UTF-8@missing") << "30.5" << "54 st. 30.5 min. North";
+        QTest::newRow("missing, comma") << QByteArray("pl_PL.UTF-8@missing") << "30,5" << "-----";
+    }
+    void separatorFromTheSystem()
+    {
+        QFETCH(QByteArray, locale);
+        QFETCH(QString, minutes);
+        QFETCH(QString, line);
+        p.reset();
+        const QByteArray before = qgetenv("LC_ALL");
+        qputenv("LC_ALL", locale);
+        p = std::make_unique<ProgramUnderTest>();
+        openCalculator();
+        qputenv("LC_ALL", before);
+        typeText("54");
+        typeText(minutes);
+        click(ui->RadioButton1);
+        QCOMPARE(ui->Label1->text(), line);
+    }
+
     void unreadableEntryResetsTheWindow()
     {
         enterPosition("54", "30", ui->RadioButton1, "018", "40", ui->RadioButton4);

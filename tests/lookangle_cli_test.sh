@@ -2,6 +2,7 @@
 # The command-line companion as scripts use it: figures, exit codes, streams.
 set -u
 tool="$1"
+system="${3:-Linux}"  # the system the tool is built for
 failures=0
 
 check() {  # check NAME EXPECTED_STATUS EXPECTED_STDOUT EXPECTED_STDERR_PATTERN -- ARGS...
@@ -81,6 +82,21 @@ check "bad hemisphere" 2 '' 'W lub E' -- 54 30 N 18 40 N
 check "unknown satellite" 2 '' 'GPS' -- --satellite GPS 54 30 N 18 40 E
 check "long separator" 2 '' 'separator' -- --separator ,, 54 30 N 18 40 E
 check "version" 0 "inmarsat-lookangle $2" '^$' -- --version
+
+# Without --separator, the system's regional separator, as the windows take it.
+for regional in "pl_PL.UTF-8 ," "C.UTF-8 ."; do
+  locale=${regional% *} point=${regional#* }
+  LC_ALL=$locale check "regional separator of $locale" 0 \
+    "$(printf '%s\n' 'Szerokość: 54 st. 30 min. North' 'Długość:   18 st. 40 min. East' \
+      "IOR    elewacja 15 st.  azymut 137 st.  od dziobu 46${point}5 st.")" \
+    '^$' -- --heading "90${point}5" --satellite IOR 54 30 N 18 40 E
+done
+# A locale that Linux does not have gives the C library's full stop. (Windows
+# settings always name a locale the system has.)
+if [ "$system" = Linux ]; then
+  LC_ALL=pl_PL.UTF-8@missing check "regional separator of a missing locale" 2 '' 'kurs musi być liczbą' \
+    -- --heading 90,5 54 30 N 18 40 E
+fi
 
 if [ "$failures" -eq 0 ]; then echo "inmarsat-lookangle: all checks passed"; fi
 exit $((failures > 0))

@@ -134,12 +134,26 @@ private slots:
         QVERIFY(!form.isVisible());
     }
 
+    // The separator comes from the C library's locale that the environment
+    // names; a locale the system does not have gives a full stop, as it
+    // does for the command-line tool.
+    void regionalSeparator_data()
+    {
+        QTest::addColumn<QByteArray>("locale");
+        QTest::addColumn<QString>("separator");
+        QTest::newRow("Polish") << QByteArray("pl_PL.UTF-8") << QStringLiteral(",");
+        QTest::newRow("C") << QByteArray("C") << QStringLiteral(".");
+        QTest::newRow("not on the system") << QByteArray("pl_PL.UTF-8@missing") << QStringLiteral(".");
+    }
     void regionalSeparator()
     {
-        QCOMPARE(platform::regionalDecimalSeparator(QLocale(QLocale::Polish, QLocale::Poland)), ",");
-        QCOMPARE(platform::regionalDecimalSeparator(QLocale(QLocale::English, QLocale::UnitedStates)), ".");
-        QCOMPARE(platform::regionalDecimalSeparator(QLocale(QLocale::Arabic, QLocale::Egypt)),
-                 QLocale(QLocale::Arabic, QLocale::Egypt).decimalPoint().toStdString());
+        QFETCH(QByteArray, locale);
+        QFETCH(QString, separator);
+        const QByteArray before = qgetenv("LC_ALL");
+        qputenv("LC_ALL", locale);
+        const std::string got = platform::regionalDecimalSeparator();
+        qputenv("LC_ALL", before);
+        QCOMPARE(QString::fromStdString(got), separator);
     }
 
     void stationListBarsLineUp()

@@ -1,5 +1,7 @@
 // inmarsat-lookangle: the calculator window's figures for one position,
 // without a window, for scripts and checks.
+#include "console.h"
+
 #include "calculator/exactlookangle.h"
 #include "calculator/positionreport.h"
 #include "calculator/satellites.h"
@@ -342,9 +344,8 @@ void printText(const Options &options, const calc::PositionReport &report)
 
 int main(int argc, char *argv[])
 {
-    std::vector<std::string> args;
-    for (int i = 1; i < argc; ++i)
-        args.emplace_back(argv[i]);
+    console::useUtf8Output();
+    const std::vector<std::string> args = console::arguments(argc, argv);
 
     Options options;
     try {

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# The Windows build of the command-line tool prints, byte for byte, what the
+# Linux build prints: the same standard output and error, with LF line ends,
+# and the same exit status, over a table of positions and options that
+# includes the failure messages.
+#   lookangle_compare_test.sh LINUX_TOOL WINDOWS_TOOL
+set -u
+linux=$1
+windows=$2
+if [ ! -x "$linux" ]; then
+  echo "no Linux tool at $linux: build the default preset first"
+  exit 1
+fi
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cases=0
+failures=0
+
+compare() {  # compare ARG...: runs both tools with these arguments
+  cases=$((cases + 1))
+  local system
+  for system in linux windows; do
+    LC_ALL=C.UTF-8 "${!system}" "$@" >"$work/$system.out" 2>"$work/$system.err"
+    echo $? >"$work/$system.status"
+  done
+  local stream
+  for stream in out err status; do
+    if ! cmp -s "$work/linux.$stream" "$work/windows.$stream"; then
+      echo "FAIL <$*>: $stream differs"
+      diff <(od -An -c "$work/linux.$stream") <(od -An -c "$work/windows.$stream") | head -n 6
+      failures=$((failures + 1))
+    fi
+  done
+}
+
+positions=(
+  "54 30 N 18 40 E"       # the reference position: three satellites, one low
+  "10 00 S 30 00 W"
+  "1 00 n 178 00 e"       # both eastern POR windows
+  "95 60,5 S 181 60 W"    # replaced words, beyond the pole
+  "54 30 N 16 00 W"       # enabled, but outside the window
+  "33 00 N 95 00 W"       # low elevations with the warning
+  "0 0 N 0 0 E"
+  "0 0,1 S 179 59,9 W"
+  "89 59,9 N 120 0 E"
+)
+option_sets=(
+  ""
+  "--json"
+  "--exact"
+  "--heading 0"
+  "--exact --heading 90,5"
+  "--json --exact --heading 359,9"
+  "--json --satellite AOR-W --satellite POR --exact"
+)
+for position in "${positions[@]}"; do
+  for options in "${option_sets[@]}"; do
+    # shellcheck disable=SC2086
+    compare --separator , $options $position
+  done
+done
+
+# Other separators, the regional one, and every way to fail.
+compare --separator . --json --exact 54 30.5 N 18 40.25 E
+compare --separator ٫ --json --exact --heading 12٫5 54 30٫5 N 18 40 E
+compare --separator "$(printf '\001')" --json 54 30 N 18 40 E
+compare --exact 54 30 N 18 40 E
+compare --help
+compare --version
+compare --separator , 54 30.5 N 18 40 E
+compare --separator , 054 30 N 18 40 E
+compare --separator , 54 30 N 18 40
+compare --separator , 54 30 N 18 40 E 7
+compare --separator , 54 30 N 18 40 N
+compare --separator , --heading 361 54 30 N 18 40 E
+compare --separator , --satellite XYZ 54 30 N 18 40 E
+compare --separator ab 54 30 N 18 40 E
+compare --bogus 54 30 N 18 40 E
+compare --separator
+compare 54 30 N -5 0 E
+
+echo "$cases argument lists, $failures differences"
+[ "$failures" -eq 0 ]

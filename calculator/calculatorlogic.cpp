@@ -125,9 +125,9 @@ void CalculatorLogic::reset()
 
 void CalculatorLogic::editChanged(Edit edit)
 {
-    if (edit == Edit::LatDegrees && characterCount(view_.editText(edit)) == 2)
+    if (edit == Edit::LatDegrees && utf16Length(view_.editText(edit)) == 2)
         view_.focusEdit(Edit::LatMinutes);
-    else if (edit == Edit::LonDegrees && characterCount(view_.editText(edit)) == 3)
+    else if (edit == Edit::LonDegrees && utf16Length(view_.editText(edit)) == 3)
         view_.focusEdit(Edit::LonMinutes);
 }
 

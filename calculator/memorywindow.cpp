@@ -17,7 +17,7 @@ MemoryWindow::MemoryWindow(CalculatorState &state, std::string separator)
 
 void MemoryWindow::type(Edit edit, std::string_view text)
 {
-    setEditText(edit, firstCharacters(text, static_cast<std::size_t>(maxLength(edit))));
+    setEditText(edit, firstUtf16Units(text, static_cast<std::size_t>(maxLength(edit))));
 }
 
 void MemoryWindow::setEditText(Edit edit, std::string_view text)

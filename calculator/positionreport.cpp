@@ -11,7 +11,7 @@ namespace {
 
 void checkWord(const std::string &word, Edit edit, const std::string &separator)
 {
-    if (characterCount(word) > static_cast<std::size_t>(maxLength(edit)))
+    if (utf16Length(word) > static_cast<std::size_t>(maxLength(edit)))
         throw BadPositionWord{word};
     try {
         (void)readReal(word, separator);

@@ -1,6 +1,7 @@
 // The calculator window, driven with the mouse and the keyboard.
 #include "calculator/aziel.h"
 #include "calculator/calculatorlogic.h"
+#include "calculator/utf8.h"
 #include "shell/unit1.h"
 #include "windowtest.h"
 #include "ui_aziel.h"
@@ -240,6 +241,32 @@ private slots:
         QVERIFY(!azimuth->isVisible());
         QVERIFY(Form1->isVisible());
         QCOMPARE(p->endRequests, 0);
+    }
+
+    // The edits keep as many UTF-16 code units as the calculator's core
+    // counts: a character outside the Basic Multilingual Plane takes two
+    // places, and one cut in half reaches the core as '?'.
+    void editsCountAsTheCoreDoes()
+    {
+        const QString grin = QString::fromUtf8("\xf0\x9f\x98\x80");
+        const struct {
+            QLineEdit *edit;
+            calc::Edit core;
+            QString text;
+        } cases[] = {
+            {ui->Edit1, calc::Edit::LatDegrees, grin + grin},
+            {ui->Edit2, calc::Edit::LatMinutes, "123" + grin},
+            {ui->Edit3, calc::Edit::LonDegrees, "1" + grin + grin},
+            {ui->Edit4, calc::Edit::LonMinutes, grin + grin + grin},
+        };
+        for (const auto &c : cases) {
+            c.edit->setFocus();
+            c.edit->selectAll();
+            c.edit->insert(c.text);
+            QCOMPARE(c.edit->text().toStdString(),
+                     calc::firstUtf16Units(c.text.toStdString(), static_cast<std::size_t>(calc::maxLength(c.core))));
+        }
+        QCOMPARE(ui->Edit1->text(), grin);
     }
 };
 

@@ -1,5 +1,6 @@
 // Position entry, driven through the in-memory calculator window.
 #include "calculator/memorywindow.h"
+#include "calculator/positionreport.h"
 #include "calculator/utf8.h"
 
 #include <gtest/gtest.h>
@@ -219,9 +220,38 @@ TEST_F(Entry, BrokenUtf8CountsByteByByte)
 
     window.type(Edit::LonDegrees, "\xc5\xbc\xc5" "5" "\xe2\x82\xac" "9");  // "ż", a cut-off "ż", "5", "€"
     EXPECT_EQ(window.editText(Edit::LonDegrees), "\xc5\xbc\xc5" "5");
-    window.type(Edit::LonMinutes, "\xf0\x9f\x9b\xb0\xff" "12");  // a four-byte character, a byte that is never UTF-8
-    EXPECT_EQ(window.editText(Edit::LonMinutes), "\xf0\x9f\x9b\xb0\xff" "12");
-    EXPECT_EQ(characterCount("\x80\x80" "a"), 3u);
+    window.type(Edit::LonMinutes, "\xf0\x9f\x9b\xb0\xff" "12");  // a four-byte character (two places), a byte that is never UTF-8
+    EXPECT_EQ(window.editText(Edit::LonMinutes), "\xf0\x9f\x9b\xb0\xff" "1");
+    EXPECT_EQ(utf16Length("\x80\x80" "a"), 3u);
+}
+
+// The edits count UTF-16 code units, as the window's edits do: a character
+// outside the Basic Multilingual Plane takes two places. Where the limit
+// cuts such a character in half, the window's edit keeps the first half,
+// which reaches the calculator as '?'.
+TEST_F(Entry, ACharacterBeyondTheBasicPlaneTakesTwoPlaces)
+{
+    const std::string grin = "\xf0\x9f\x98\x80";  // U+1F600
+    window.type(Edit::LatDegrees, grin + grin);
+    EXPECT_EQ(window.editText(Edit::LatDegrees), grin);
+    EXPECT_EQ(window.focus(), Edit::LatMinutes);  // the edit is full: the hop
+    window.type(Edit::LonDegrees, "1" + grin + grin);
+    EXPECT_EQ(window.editText(Edit::LonDegrees), "1" + grin);
+    window.type(Edit::LatMinutes, "123" + grin);
+    EXPECT_EQ(window.editText(Edit::LatMinutes), "123?");
+    EXPECT_EQ(utf16Length(grin + "\xc5\xbc" "1"), 4u);
+
+    // The command-line tool's words are measured the same way.
+    EXPECT_THROW(reportPosition({grin + grin, "30", Hemisphere::North, "18", "40", Hemisphere::East}, ","), BadPositionWord);
+}
+
+TEST(Utf8, OneValidCharacter)
+{
+    for (const char *one : {",", ".", "\xc2\xb7", "\xd9\xab", "\xe2\x80\xa4", "\xf0\x9f\x98\x80"})
+        EXPECT_TRUE(isOneCharacter(one)) << one;
+    for (const char *notOne : {"", ",,", "\xff", "\x80", "\xc0\xac", "\xe0\x80\xac", "\xed\xa0\x80", "\xf4\x90\x80\x80",
+                               "\xc5", "\xe2\x80", "\xc2\xb7."})
+        EXPECT_FALSE(isOneCharacter(notOne)) << notOne;
 }
 
 TEST_F(Entry, TheResetClearsTheWindowButKeepsThePosition)

@@ -81,6 +81,19 @@ check "too few words" 2 '' 'Użycie' -- 54 30 N 18 40
 check "bad hemisphere" 2 '' 'W lub E' -- 54 30 N 18 40 N
 check "unknown satellite" 2 '' 'GPS' -- --satellite GPS 54 30 N 18 40 E
 check "long separator" 2 '' 'separator' -- --separator ,, 54 30 N 18 40 E
+for separator in $'\xff' $'\xc3' $'\xc0\xae' $'\xed\xa0\x80' ''; do
+  check "separator that is no UTF-8 character <$separator>" 2 '' 'separator musi być jednym znakiem' \
+    -- --separator "$separator" --json 54 "30${separator}5" N 18 40 E
+done
+
+# Any separator that is one character gives JSON that a JSON reader takes.
+for separator in $'\xc2\xb7' $'\xd9\xab' '"' '\'; do
+  out=$("$tool" --json --separator "$separator" 54 "30${separator}5" N 18 40 E)
+  if ! printf '%s' "$out" | python3 -c 'import json, sys; json.loads(sys.stdin.buffer.read().decode("utf-8"))'; then
+    echo "FAIL separator <$separator>: invalid JSON <$out>"
+    failures=$((failures + 1))
+  fi
+done
 check "version" 0 "inmarsat-lookangle $2" '^$' -- --version
 
 # Without --separator, the system's regional separator, as the windows take it.

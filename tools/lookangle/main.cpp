@@ -6,15 +6,27 @@
 #include "calculator/positionreport.h"
 #include "calculator/satellites.h"
 #include "calculator/utf8.h"
+#include "nmea/fixwords.h"
+#include "nmea/reader.h"
 #include "platform/regionalseparator.h"
 
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#else
+#include <cerrno>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -23,7 +35,8 @@ constexpr const char *kProgram = "inmarsat-lookangle";
 const char *const kUsage =
     "Użycie: inmarsat-lookangle [--separator C] [--satellite NAZWA]... [--json]\n"
     "                           [--exact] [--heading KURS] [--]\n"
-    "                           SZER_ST SZER_MIN N|S DŁ_ST DŁ_MIN W|E\n";
+    "                           SZER_ST SZER_MIN N|S DŁ_ST DŁ_MIN W|E\n"
+    "       inmarsat-lookangle [OPCJE] --nmea PLIK|-\n";
 
 const char *const kHelp =
     "Kąty elewacji i azymutu anteny INMARSAT B dla jednej pozycji statku, tak jak\n"
@@ -39,11 +52,15 @@ const char *const kHelp =
     "                         z dokładnością 0,1 st.) i czy satelita jest nad horyzontem\n"
     "  --heading KURS         kurs rzeczywisty statku, 0 do 360 st. (separator jak\n"
     "                         w pozycji): dodaje namiar satelity od dziobu\n"
+    "  --nmea PLIK            zamiast sześciu słów: pozycje z danych NMEA 0183 w pliku\n"
+    "                         (- to wejście standardowe), jeden wynik na każdą pozycję;\n"
+    "                         kurs rzeczywisty z danych (HDT, THS) jak --heading\n"
     "  --                     koniec opcji (np. przed ujemnymi stopniami: -- -5 ...)\n"
     "  --help, --version\n"
     "\n"
     "Przykład: inmarsat-lookangle 54 30 N 18 40 E\n"
-    "          inmarsat-lookangle --exact --heading 90 54 30 N 18 40 E\n";
+    "          inmarsat-lookangle --exact --heading 90 54 30 N 18 40 E\n"
+    "          gpspipe -r | inmarsat-lookangle --nmea - --json\n";
 
 struct UsageError {
     std::string what;
@@ -56,6 +73,7 @@ struct Options {
     bool exact = false;
     std::optional<double> heading;  // degrees, 0 to 360
     calc::PositionWords words;
+    std::optional<std::string> nmea;  // a file of NMEA data, "-" for standard input
 };
 
 double headingWord(const std::string &word, const std::string &separator)
@@ -120,11 +138,15 @@ bool parse(const std::vector<std::string> &args, Options &options)
             options.exact = true;
         } else if (arg == "--heading" || arg.starts_with("--heading=")) {
             heading = value("--heading");
+        } else if (arg == "--nmea" || arg.starts_with("--nmea=")) {
+            options.nmea = value("--nmea");
+            if (options.nmea->empty())
+                throw UsageError{"brak nazwy pliku opcji --nmea"};
         } else if (arg == "--separator" || arg.starts_with("--separator=")) {
             options.separator = value("--separator");
             separatorGiven = true;
-            if (calc::characterCount(options.separator) != 1)
-                throw UsageError{"separator musi być jednym znakiem"};
+            if (!calc::isOneCharacter(options.separator))
+                throw UsageError{"separator musi być jednym znakiem (UTF-8)"};
         } else if (arg == "--satellite" || arg.starts_with("--satellite=")) {
             const std::string name = value("--satellite");
             calc::Satellite satellite{};
@@ -135,14 +157,17 @@ bool parse(const std::vector<std::string> &args, Options &options)
             throw UsageError{"nieznana opcja: " + arg};
         }
     }
-    if (positional.size() != 6)
+    if (options.nmea && !positional.empty())
+        throw UsageError{"--nmea zastępuje sześć słów pozycji"};
+    if (!options.nmea && positional.size() != 6)
         throw UsageError{"potrzeba sześciu słów pozycji"};
     if (!separatorGiven)
         options.separator = platform::regionalDecimalSeparator();
     if (heading)
         options.heading = headingWord(*heading, options.separator);
-    options.words = {positional[0], positional[1], hemisphereWord(positional[2], true),
-                     positional[3], positional[4], hemisphereWord(positional[5], false)};
+    if (!options.nmea)
+        options.words = {positional[0], positional[1], hemisphereWord(positional[2], true),
+                         positional[3], positional[4], hemisphereWord(positional[5], false)};
     return true;
 }
 
@@ -156,13 +181,22 @@ bool wanted(const Options &options, calc::Satellite satellite)
     return false;
 }
 
-// The position as the window stored it (after its replacements), degrees,
-// north and east positive; empty when the latitude lies beyond a pole.
+// The position for the true figures, degrees, north and east positive;
+// empty when the latitude lies beyond a pole.
 struct StoredPosition {
     double latitude = 0;
     double longitude = 0;
 };
 
+// What one result is computed from: the calculator's report, the position
+// for the true figures and the ship's heading, if known.
+struct Figures {
+    const calc::PositionReport &report;
+    std::optional<StoredPosition> position;
+    std::optional<double> heading;
+};
+
+// The position as the window stored it (after its replacements).
 std::optional<StoredPosition> storedPosition(const Options &options, const calc::PositionReport &report)
 {
     const auto degrees = [&](const calc::CoordinateShown &c, bool negative) {
@@ -185,28 +219,31 @@ struct Extra {
     std::optional<double> exactRelativeBearing;
 };
 
-Extra extraFigures(const Options &options, const std::optional<StoredPosition> &position,
-                   const calc::SatelliteShown &s)
+Extra extraFigures(const Options &options, const Figures &figures, const calc::SatelliteShown &s)
 {
     Extra extra;
-    if (options.heading && s.azimuth)
-        extra.relativeBearing = calc::bearingToTenth(calc::relativeBearing(*s.azimuth, *options.heading));
-    if (options.exact && position) {
-        const calc::LookAngle angle = calc::exactLookAngle(position->latitude, position->longitude, s.satellite);
+    if (figures.heading && s.azimuth)
+        extra.relativeBearing = calc::bearingToTenth(calc::relativeBearing(*s.azimuth, *figures.heading));
+    if (options.exact && figures.position) {
+        const calc::LookAngle angle =
+            calc::exactLookAngle(figures.position->latitude, figures.position->longitude, s.satellite);
         extra.exact = calc::roundedForDisplay(angle);
-        if (options.heading)
-            extra.exactRelativeBearing = calc::bearingToTenth(calc::relativeBearing(angle.azimuth, *options.heading));
+        if (figures.heading)
+            extra.exactRelativeBearing = calc::bearingToTenth(calc::relativeBearing(angle.azimuth, *figures.heading));
     }
     return extra;
 }
 
-// One decimal, with a full stop; the caller swaps in another separator.
-std::string tenths(double value)
+// A number with `decimals` decimals, with a full stop.
+std::string fixed(double value, int decimals)
 {
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 1);
+    char text[64];
+    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
     return std::string(text, result.ptr);
 }
+
+// One decimal, with a full stop; the caller swaps in another separator.
+std::string tenths(double value) { return fixed(value, 1); }
 
 std::string tenths(double value, const std::string &separator)
 {
@@ -217,24 +254,32 @@ std::string tenths(double value, const std::string &separator)
     return text;
 }
 
+// A JSON string: valid UTF-8 (a byte that starts no valid character becomes
+// U+FFFD), with the characters JSON reserves escaped.
 std::string jsonString(std::string_view text)
 {
     std::string out = "\"";
-    for (char c : text) {
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\t': out += "\\t"; break;
-        case '\n': out += "\\n"; break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-                out += escaped;
-            } else {
-                out += c;
-            }
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = calc::validCharacterLength(text, at);
+        if (length == 0) {
+            out += "\xEF\xBF\xBD";
+            ++at;
+            continue;
         }
+        const char c = text[at];
+        if (length > 1) {
+            out.append(text.substr(at, length));
+        } else if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+            out += escaped;
+        } else {
+            out += c;
+        }
+        at += length;
     }
     return out + "\"";
 }
@@ -248,11 +293,12 @@ std::string jsonCoordinate(const calc::CoordinateShown &c)
            ",\"line\":" + jsonString(c.line) + "}";
 }
 
-void printJson(const Options &options, const calc::PositionReport &report)
+// The keys of one result, without the braces around them.
+void appendJson(std::string &out, const Options &options, const Figures &figures)
 {
-    const std::optional<StoredPosition> position = storedPosition(options, report);
-    std::string out = "{\"latitude\":" + jsonCoordinate(report.latitude) +
-                      ",\"longitude\":" + jsonCoordinate(report.longitude) + ",\"satellites\":[";
+    const calc::PositionReport &report = figures.report;
+    out += "\"latitude\":" + jsonCoordinate(report.latitude) +
+           ",\"longitude\":" + jsonCoordinate(report.longitude) + ",\"satellites\":[";
     bool first = true;
     for (const calc::SatelliteShown &s : report.satellites) {
         if (!wanted(options, s.satellite))
@@ -266,8 +312,8 @@ void printJson(const Options &options, const calc::PositionReport &report)
         else if (s.available)
             out += ",\"elevation\":" + jsonNumber(s.elevation) + ",\"azimuth\":" + jsonNumber(s.azimuth) +
                    ",\"warning\":" + (s.warning ? "true" : "false");
-        const Extra extra = extraFigures(options, position, s);
-        if (options.heading && s.available && !s.error)
+        const Extra extra = extraFigures(options, figures, s);
+        if (figures.heading && s.available && !s.error)
             out += ",\"relative_bearing\":" + jsonTenths(extra.relativeBearing);
         if (options.exact) {
             if (s.available) {
@@ -275,7 +321,7 @@ void printJson(const Options &options, const calc::PositionReport &report)
                 if (extra.exact) {
                     out += "{\"elevation\":" + tenths(extra.exact->elevation) +
                            ",\"azimuth\":" + tenths(extra.exact->azimuth);
-                    if (options.heading)
+                    if (figures.heading)
                         out += ",\"relative_bearing\":" + jsonTenths(extra.exactRelativeBearing);
                     out += "}";
                 } else {
@@ -287,12 +333,12 @@ void printJson(const Options &options, const calc::PositionReport &report)
         }
         out += "}";
     }
-    std::cout << out << "]}\n";
+    out += "]";
 }
 
-void printText(const Options &options, const calc::PositionReport &report)
+void appendText(std::string &out, const Options &options, const Figures &figures)
 {
-    const std::optional<StoredPosition> position = storedPosition(options, report);
+    const calc::PositionReport &report = figures.report;
     const auto degreesText = [&](const std::optional<double> &n) {
         return n ? tenths(*n, options.separator) + " st." : std::string("-");
     };
@@ -308,36 +354,214 @@ void printText(const Options &options, const calc::PositionReport &report)
             return "  dokładnie -";
         std::string text = "  dokładnie " + degreesText(extra.exact->elevation) + " / " +
                            degreesText(extra.exact->azimuth);
-        if (options.heading)
+        if (figures.heading)
             text += "  od dziobu " + degreesText(extra.exactRelativeBearing);
         return text + horizon(extra);
     };
-    std::cout << "Szerokość: " << report.latitude.line << '\n';
-    std::cout << "Długość:   " << report.longitude.line << '\n';
+    out += "Szerokość: " + report.latitude.line + '\n';
+    out += "Długość:   " + report.longitude.line + '\n';
     for (const calc::SatelliteShown &s : report.satellites) {
         if (!wanted(options, s.satellite))
             continue;
         std::string name(calc::satelliteData(s.satellite).name);
         name.resize(7, ' ');
-        std::cout << name;
-        const Extra extra = extraFigures(options, position, s);
+        out += name;
+        const Extra extra = extraFigures(options, figures, s);
         if (!s.available) {
-            std::cout << "niedostępny" << (options.exact ? horizon(extra) : "") << '\n';
+            out += "niedostępny" + (options.exact ? horizon(extra) : "") + '\n';
             continue;
         }
         if (s.error) {
-            std::cout << "błąd: " << *s.error << exactColumns(extra) << '\n';
+            out += "błąd: " + *s.error + exactColumns(extra) + '\n';
             continue;
         }
         const auto figure = [](const std::optional<int> &n) { return n ? std::to_string(*n) + " st." : "-"; };
-        std::cout << "elewacja " << figure(s.elevation) << "  azymut " << figure(s.azimuth);
-        if (options.heading)
-            std::cout << "  od dziobu " << degreesText(extra.relativeBearing);
-        std::cout << exactColumns(extra);
-        if (s.warning)
-            std::cout << "  " << calc::texts::lowElevation;
-        std::cout << '\n';
+        out += "elewacja " + figure(s.elevation) + "  azymut " + figure(s.azimuth);
+        if (figures.heading)
+            out += "  od dziobu " + degreesText(extra.relativeBearing);
+        out += exactColumns(extra);
+        if (s.warning) {
+            out += "  ";
+            out += calc::texts::lowElevation;
+        }
+        out += '\n';
     }
+}
+
+void writeOut(const std::string &text)
+{
+    std::fwrite(text.data(), 1, text.size(), stdout);
+}
+
+int typedPosition(const Options &options)
+{
+    try {
+        const calc::PositionReport report = calc::reportPosition(options.words, options.separator);
+        const Figures figures{report, storedPosition(options, report), options.heading};
+        std::string out;
+        if (options.json) {
+            out += '{';
+            appendJson(out, options, figures);
+            out += "}\n";
+        } else {
+            appendText(out, options, figures);
+        }
+        writeOut(out);
+    } catch (const calc::BadPositionWord &bad) {
+        std::cerr << kProgram << ": " << calc::texts::entryError << " (" << bad.word << ")\n";
+        return 1;
+    }
+    return 0;
+}
+
+// The results for the fixes of NMEA data, one for each fix as it completes.
+class NmeaResults {
+public:
+    explicit NmeaResults(const Options &options) : options_(options) {}
+
+    void fix(const nmea::Fix &fix)
+    {
+        const nmea::FixWords w = nmea::fixWords(fix.latitude, fix.longitude, options_.separator);
+        const calc::PositionWords words{w.latDegrees, w.latMinutes,
+                                        w.latHemisphere == 'S' ? calc::Hemisphere::South : calc::Hemisphere::North,
+                                        w.lonDegrees, w.lonMinutes,
+                                        w.lonHemisphere == 'W' ? calc::Hemisphere::West : calc::Hemisphere::East};
+        std::optional<double> heading = options_.heading;
+        if (!heading && fix.heading)
+            heading = fix.heading->degrees;
+        try {
+            const calc::PositionReport report = calc::reportPosition(words, options_.separator);
+            const Figures figures{report, StoredPosition{fix.latitude, fix.longitude}, heading};
+            if (options_.json) {
+                out_ += "{\"fix\":{\"time\":\"" + fix.time + "\",\"date\":";
+                out_ += fix.date ? "\"" + *fix.date + "\"" : std::string("null");
+                out_ += ",\"latitude\":" + fixed(fix.latitude, 7) + ",\"longitude\":" + fixed(fix.longitude, 7) +
+                        ",\"source\":\"";
+                out_ += nmea::name(fix.source);
+                out_ += "\"},\"heading\":";
+                if (fix.heading) {
+                    char degrees[32];
+                    const auto end = std::to_chars(degrees, degrees + sizeof degrees, fix.heading->degrees).ptr;
+                    out_ += "{\"degrees\":" + std::string(degrees, end) + ",\"source\":\"";
+                    out_ += nmea::name(fix.heading->source);
+                    out_ += "\"}";
+                } else {
+                    out_ += "null";
+                }
+                out_ += ',';
+                appendJson(out_, options_, figures);
+                out_ += "}\n";
+            } else {
+                if (results_ > 0)
+                    out_ += '\n';
+                out_ += "Pozycja z NMEA: czas " + fix.time;
+                if (fix.date)
+                    out_ += ", data " + *fix.date;
+                out_ += ", zdanie ";
+                out_ += nmea::name(fix.source);
+                out_ += '\n';
+                out_ += "Kurs:      ";
+                if (fix.heading) {
+                    out_ += tenths(fix.heading->degrees, options_.separator) + " st. (";
+                    out_ += nmea::name(fix.heading->source);
+                    out_ += options_.heading ? "), zastąpiony przez --heading\n" : ")\n";
+                } else {
+                    out_ += "brak\n";
+                }
+                appendText(out_, options_, figures);
+            }
+            ++results_;
+        } catch (const calc::BadPositionWord &bad) {
+            std::cerr << kProgram << ": " << calc::texts::entryError << " (" << bad.word << ")\n";
+            failed_ = true;
+        }
+    }
+
+    // Writes the results gathered so far.
+    void flush()
+    {
+        if (out_.empty())
+            return;
+        writeOut(out_);
+        std::fflush(stdout);
+        out_.clear();
+    }
+
+    bool failed() const { return failed_; }
+
+private:
+    const Options &options_;
+    std::string out_;
+    std::uint64_t results_ = 0;
+    bool failed_ = false;
+};
+
+// Reads NMEA data as it comes: a pipe or a terminal gives what it has, so
+// that each fix is printed as soon as its epoch closes.
+class Input {
+public:
+    explicit Input(const std::string &path)
+    {
+        if (path == "-") {
+#ifdef _WIN32
+            _setmode(_fileno(stdin), _O_BINARY);
+#endif
+            return;
+        }
+        file_.open(std::filesystem::path(std::u8string(path.begin(), path.end())), std::ios::binary);
+        opened_ = file_.is_open();
+        useFile_ = true;
+    }
+
+    bool opened() const { return opened_; }
+
+    // The next bytes, none at the end of the data.
+    std::size_t read(char *buffer, std::size_t size)
+    {
+        if (useFile_) {
+            file_.read(buffer, static_cast<std::streamsize>(size));
+            return static_cast<std::size_t>(file_.gcount());
+        }
+#ifdef _WIN32
+        const int got = _read(0, buffer, static_cast<unsigned>(size));
+        return got > 0 ? static_cast<std::size_t>(got) : 0;
+#else
+        for (;;) {
+            const ssize_t got = ::read(0, buffer, size);
+            if (got >= 0)
+                return static_cast<std::size_t>(got);
+            if (errno != EINTR)
+                return 0;
+        }
+#endif
+    }
+
+private:
+    std::ifstream file_;
+    bool useFile_ = false;
+    bool opened_ = true;
+};
+
+int nmeaData(const Options &options)
+{
+    Input input(*options.nmea);
+    if (!input.opened()) {
+        std::cerr << kProgram << ": nie można otworzyć pliku " << *options.nmea << '\n';
+        return 1;
+    }
+    NmeaResults results(options);
+    nmea::Reader reader([&](const nmea::Fix &fix) { results.fix(fix); });
+    std::vector<char> buffer(1 << 16);
+    while (const std::size_t got = input.read(buffer.data(), buffer.size())) {
+        reader.feed(std::string_view(buffer.data(), got));
+        results.flush();
+    }
+    reader.finish();
+    results.flush();
+    const nmea::Counts &c = reader.counts();
+    std::cerr << kProgram << ": zdań NMEA " << c.sentences << ", pozycji " << c.fixes << ", odrzuconych "
+              << c.dropped() << " (zła suma kontrolna " << c.badChecksum << ", uszkodzonych " << c.malformed << ")\n";
+    return results.failed() ? 1 : 0;
 }
 
 } // namespace
@@ -355,16 +579,5 @@ int main(int argc, char *argv[])
         std::cerr << kProgram << ": " << e.what << '\n' << kUsage;
         return 2;
     }
-
-    try {
-        const calc::PositionReport report = calc::reportPosition(options.words, options.separator);
-        if (options.json)
-            printJson(options, report);
-        else
-            printText(options, report);
-    } catch (const calc::BadPositionWord &bad) {
-        std::cerr << kProgram << ": " << calc::texts::entryError << " (" << bad.word << ")\n";
-        return 1;
-    }
-    return 0;
+    return options.nmea ? nmeaData(options) : typedPosition(options);
 }

@@ -1,0 +1,397 @@
+#!/usr/bin/env python3
+"""NMEA 0183 logs with correct checksums, for the tests and the benchmark.
+
+    nmea-logs.py logs DIR          the test logs DIR/NAME.nmea, each with
+                                   DIR/NAME.expected (JSON: the fixes a reader
+                                   must report and its sentence counts)
+    nmea-logs.py voyage SENTENCES  a one-hour voyage with a receiver's usual
+                                   sentence mix, repeated to SENTENCES
+                                   sentences, on standard output
+
+Positions are kept in ten-thousandths of a minute, as the sentences carry
+them, so that the expected degrees and the calculator's words (rounded to a
+tenth of a minute) follow exactly from the text that was sent.
+"""
+import collections
+import json
+import math
+import os
+import sys
+
+UNITS_PER_DEGREE = 600000  # ten-thousandths of a minute
+HEADING_VALID_S = 3
+
+
+def sentence(body, start="$"):
+    checksum = 0
+    for c in body.encode("ascii"):
+        checksum ^= c
+    return f"{start}{body}*{checksum:02X}\r\n"
+
+
+def no_tie(units):
+    """Moves a position off an exact half tenth of a minute, where rounding
+    could go either way."""
+    return units + 1 if abs(units) % 1000 == 500 else units
+
+
+def coordinate_field(units, latitude):
+    hemisphere = ("N" if units >= 0 else "S") if latitude else ("E" if units >= 0 else "W")
+    units = abs(units)
+    degrees, rest = divmod(units, UNITS_PER_DEGREE)
+    minutes, fraction = divmod(rest, 10000)
+    width = 2 if latitude else 3
+    return f"{degrees:0{width}d}{minutes:02d}.{fraction:04d}", hemisphere
+
+
+def words(units, latitude, separator=","):
+    """What a user would type into the calculator for this coordinate."""
+    tenths = (abs(units) + 500) // 1000  # never a tie, see no_tie
+    degrees, minute_tenths = divmod(tenths, 600)
+    hemisphere = ("S" if units < 0 else "N") if latitude else ("W" if units < 0 else "E")
+    if tenths == 0:
+        hemisphere = "N" if latitude else "E"
+    width = 2 if latitude else 3
+    return [f"{degrees:0{width}d}", f"{minute_tenths // 10:02d}{separator}{minute_tenths % 10}", hemisphere]
+
+
+def clock(seconds, decimals=2):
+    seconds %= 86400
+    h, rest = divmod(seconds, 3600)
+    m, s = divmod(rest, 60)
+    text = f"{h:02d}{m:02d}{s:02d}"
+    return text + ("." + "0" * decimals if decimals else "")
+
+
+def date_text(day):
+    """ddmmyy of a day counted from 1 January 2026."""
+    months = [31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31]
+    month = 0
+    while day >= months[month % 12]:
+        day -= months[month % 12]
+        month += 1
+    return f"{day + 1:02d}{month % 12 + 1:02d}{26 + month // 12:02d}"
+
+
+Now = collections.namedtuple("Now", "t la ns lo ew date lat lon")
+
+
+class Ship:
+    """A ship under way: one position each second."""
+
+    def __init__(self, latitude, longitude, course, knots, start_seconds, day=100):
+        self.lat = latitude * UNITS_PER_DEGREE
+        self.lon = longitude * UNITS_PER_DEGREE
+        self.course = course
+        self.knots = knots
+        self.seconds = start_seconds
+        self.day = day
+
+    def step(self, turn=0.0):
+        self.course = (self.course + turn) % 360
+        miles = self.knots / 3600
+        self.lat += miles * math.cos(math.radians(self.course)) * 10000
+        cos_lat = max(0.05, math.cos(math.radians(self.lat / UNITS_PER_DEGREE)))
+        self.lon += miles * math.sin(math.radians(self.course)) * 10000 / cos_lat
+        if self.lon > 180 * UNITS_PER_DEGREE:
+            self.lon -= 360 * UNITS_PER_DEGREE
+        elif self.lon < -180 * UNITS_PER_DEGREE:
+            self.lon += 360 * UNITS_PER_DEGREE
+        self.seconds += 1
+        if self.seconds % 86400 == 0:
+            self.day += 1
+
+    def position(self):
+        return no_tie(round(self.lat)), no_tie(round(self.lon))
+
+    def now(self, decimals):
+        """This second's fields: t (the time), la, ns, lo, ew (the
+        position), date, and lat, lon in ten-thousandths of a minute."""
+        lat, lon = self.position()
+        la, ns = coordinate_field(lat, True)
+        lo, ew = coordinate_field(lon, False)
+        return Now(clock(self.seconds, decimals), la, ns, lo, ew, date_text(self.day), lat, lon)
+
+
+class Log:
+    """Sentences and the fixes that a reader must report for them."""
+
+    def __init__(self):
+        self.lines = []
+        self.fixes = []
+        self.sentences = 0
+        self.bad_checksum = 0
+        self.malformed = 0
+        self.heading = None  # (degrees text, source, seconds of its epoch)
+        self.epoch = None    # the fix of the open epoch
+
+    def add(self, text, counted=True):
+        self.lines.append(text)
+        if counted:
+            self.sentences += 1
+
+    def bad(self, body, start="$"):
+        good = sentence(body, start)
+        wrong = int(good[-4:-2], 16) ^ 0x5A
+        self.add(f"{good[:-4]}{wrong:02X}\r\n")
+        self.bad_checksum += 1
+
+    def broken(self, text, sentences=1):
+        self.add(text)
+        self.sentences += sentences - 1
+        self.malformed += sentences
+
+    def open_epoch(self, time_text, seconds, date=None):
+        """A new UTC time; `date` when its first sentence carries one."""
+        self.close_epoch()
+        self.epoch = {"time_text": time_text, "seconds": seconds, "date": date, "fix": None}
+
+    def dated(self, date):
+        self.epoch["date"] = date
+
+    def position(self, source, time_text, lat, lon):
+        if self.epoch["fix"] is None:
+            self.epoch["fix"] = {"time": time_text, "source": source, "lat": lat, "lon": lon}
+
+    def true_heading(self, degrees_text, source):
+        self.heading = (degrees_text, source, self.epoch["seconds"])
+
+    def close_epoch(self):
+        if not self.epoch or not self.epoch["fix"]:
+            self.epoch = None
+            return
+        fix = self.epoch["fix"]
+        heading = None
+        if self.heading and (self.epoch["seconds"] - self.heading[2]) % 86400 <= HEADING_VALID_S:
+            heading = {"degrees": float(self.heading[0]), "source": self.heading[1]}
+        self.fixes.append({
+            "time": fix["time"], "date": self.epoch["date"],
+            "latitude": round(fix["lat"] / UNITS_PER_DEGREE, 7),
+            "longitude": round(fix["lon"] / UNITS_PER_DEGREE, 7),
+            "source": fix["source"], "heading": heading,
+            "words": words(fix["lat"], True) + words(fix["lon"], False),
+        })
+        self.epoch = None
+
+    def write(self, directory, name):
+        self.close_epoch()
+        with open(os.path.join(directory, name + ".nmea"), "w", newline="", encoding="latin-1") as f:
+            f.write("".join(self.lines))
+        with open(os.path.join(directory, name + ".expected"), "w") as f:
+            json.dump({"fixes": self.fixes, "sentences": self.sentences,
+                       "bad_checksum": self.bad_checksum, "malformed": self.malformed}, f, indent=1)
+
+
+def gsv(talker, count=3):
+    sats = [(3, 3, 111, 0), (4, 15, 270, 0), (6, 1, 10, 0), (13, 6, 292, 0), (14, 25, 170, 38),
+            (16, 57, 63, 45), (22, 40, 210, 41), (24, 10, 330, 33), (27, 27, 138, 42), (29, 33, 51, 44),
+            (31, 45, 250, 40)]
+    out = []
+    for i in range(count):
+        part = sats[i * 4:(i + 1) * 4]
+        fields = ",".join(f"{n:02d},{el:02d},{az:03d},{snr:02d}" for n, el, az, snr in part)
+        out.append(sentence(f"{talker}GSV,{count},{i + 1},{len(sats)},{fields}"))
+    return out
+
+
+def full_receiver_epoch(log, ship, *, fixed=True, heading=True, zda_first=False, hdg=False):
+    """A GPS receiver with a gyrocompass: what one second of a bridge's
+    multiplexer sends."""
+    t, la, ns, lo, ew, date, lat, lon = ship.now(2)
+    log.open_epoch(t, ship.seconds % 86400, date)
+    if zda_first:
+        d = date
+        log.add(sentence(f"GPZDA,{t},{d[0:2]},{d[2:4]},20{d[4:6]},00,00"))
+    if fixed:
+        log.add(sentence(f"GPRMC,{t},A,{la},{ns},{lo},{ew},{ship.knots:.1f},{ship.course:.1f},{date},5.1,E,A"))
+        log.position("RMC", t, lat, lon)
+        log.add(sentence(f"GPVTG,{ship.course:.1f},T,{(ship.course - 5.1) % 360:.1f},M,{ship.knots:.1f},N,"
+                         f"{ship.knots * 1.852:.1f},K,A"))
+        log.add(sentence(f"GPGGA,{t},{la},{ns},{lo},{ew},1,09,0.9,12.3,M,31.2,M,,"))
+        log.add(sentence("GPGSA,A,3,14,16,22,24,27,29,31,,,,,,1.6,0.9,1.3"))
+    else:
+        log.add(sentence(f"GPRMC,{t},V,,,,,,,{date},,,N"))
+        log.add(sentence("GPVTG,,T,,M,,N,,K,N"))
+        log.add(sentence(f"GPGGA,{t},,,,,0,00,99.99,,,,,,"))
+        log.add(sentence("GPGSA,A,1,,,,,,,,,,,,,99.99,99.99,99.99"))
+    for line in gsv("GP"):
+        log.add(line)
+    log.add(sentence(f"GPGLL,{la},{ns},{lo},{ew},{t},A,A" if fixed else f"GPGLL,,,,,{t},V,N"))
+    if heading:
+        for jitter in (0.0, 0.3):
+            text = f"{(ship.course + jitter) % 360:.1f}"
+            log.add(sentence(f"HEHDT,{text},T"))
+            log.true_heading(text, "HDT")
+    if hdg:
+        log.add(sentence(f"HCHDG,{(ship.course - 4) % 360:.1f},0.0,E,5.1,E"))
+    if not zda_first and ship.seconds % 10 == 0:
+        d = date
+        log.add(sentence(f"GPZDA,{t},{d[0:2]},{d[2:4]},20{d[4:6]},00,00"))
+
+
+def gp_full_log():
+    """The Baltic, talkers GP, HE and HC: a no-fix stretch, a gyrocompass
+    that falls silent for five seconds, ZDA first in some epochs."""
+    log = Log()
+    ship = Ship(54.5 + 0.0123, 18.6667, 10.0, 12.0, 12 * 3600 + 35 * 60)
+    for i in range(40):
+        full_receiver_epoch(log, ship, fixed=not 10 <= i < 14, heading=not 20 <= i < 25,
+                            zda_first=i % 7 == 3, hdg=i % 5 == 0)
+        ship.step(turn=0.4)
+    return log
+
+
+def gn_pacific_log():
+    """A multi-system receiver (GN, GP, GL talkers) with a THS heading,
+    across the date line, the equator and midnight."""
+    log = Log()
+    ship = Ship(0.1 / 60, 179.0 + 59.9 / 60, 135.0, 20.0, 23 * 3600 + 59 * 60 + 40, day=200)
+    for i in range(40):
+        t, la, ns, lo, ew, date, lat, lon = ship.now(3)
+        log.open_epoch(t, ship.seconds % 86400, date)
+        mode = "NNN" if 15 <= i < 18 else "ADN"
+        if mode == "NNN":
+            log.add(sentence(f"GNGNS,{t},,,,,{mode},00,,,,,,V"))
+        else:
+            log.add(sentence(f"GNGNS,{t},{la},{ns},{lo},{ew},{mode},14,0.7,8.0,22.1,,,S"))
+            log.position("GNS", t, lat, lon)
+        log.add(sentence("GNGSA,A,3,14,16,22,24,27,,,,,,,,1.2,0.7,1.0,1"))
+        log.add(sentence("GNGSA,A,3,65,71,72,,,,,,,,,,1.2,0.7,1.0,2"))
+        for line in gsv("GP", 2) + gsv("GL", 1):
+            log.add(line)
+        if mode == "NNN":
+            log.add(sentence(f"GNRMC,{t},V,,,,,,,{date},,,N,V"))
+        else:
+            log.add(sentence(f"GNRMC,{t},A,{la},{ns},{lo},{ew},{ship.knots:.1f},{ship.course:.1f},{date},,,D,S"))
+        thsmode = "V" if 28 <= i < 33 else ("E" if i % 4 == 0 else "A")
+        text = f"{ship.course:.2f}"
+        log.add(sentence(f"HETHS,{text},{thsmode}"))
+        if thsmode != "V":
+            log.true_heading(text, "THS")
+        ship.step(turn=-0.25)
+    return log
+
+
+def gll_log():
+    """GLL only, talker GL, times with three decimals, ZDA before each
+    epoch's position; no heading. The North Atlantic, west of Greenwich."""
+    log = Log()
+    ship = Ship(47.0 + 33.3 / 60, -(8.0 + 1.05 / 60), 250.0, 15.0, 6 * 3600)
+    for i in range(30):
+        t, la, ns, lo, ew, date, lat, lon = ship.now(3)
+        log.open_epoch(t, ship.seconds, date)
+        log.add(sentence(f"GLZDA,{t},{date[0:2]},{date[2:4]},20{date[4:6]},,"))
+        if i % 9 == 8:
+            log.add(sentence(f"GLGLL,,,,,{t},V,N"))
+        else:
+            log.add(sentence(f"GLGLL,{la},{ns},{lo},{ew},{t},A,A"))
+            log.position("GLL", t, lat, lon)
+        ship.step()
+    return log
+
+
+def rmc_only_log():
+    """RMC alone, once a second, the South Atlantic: south and west."""
+    log = Log()
+    ship = Ship(-(34.0 + 55.55 / 60), -(17.0 + 59.97 / 60), 300.0, 14.0, 18 * 3600)
+    for _ in range(30):
+        t, la, ns, lo, ew, date, lat, lon = ship.now(0)
+        log.open_epoch(t, ship.seconds, date)
+        log.add(sentence(f"GPRMC,{t},A,{la},{ns},{lo},{ew},{ship.knots:05.1f},{ship.course:05.1f},{date},,"))
+        log.position("RMC", t, lat, lon)
+        ship.step(turn=1.0)
+    return log
+
+
+def gga_only_log():
+    """GGA alone (no date), the Indian Ocean, with the DGPS and dead
+    reckoning qualities."""
+    log = Log()
+    ship = Ship(-(5.0 + 59.99 / 60), 72.0 + 30.0 / 60, 45.0, 11.0, 3 * 3600)
+    for i in range(30):
+        t, la, ns, lo, ew, date, lat, lon = ship.now(2)
+        log.open_epoch(t, ship.seconds, None)
+        quality = [1, 2, 6][i % 3]
+        log.add(sentence(f"GPGGA,{t},{la},{ns},{lo},{ew},{quality},08,1.1,3.2,M,-95.0,M,,"))
+        log.position("GGA", t, lat, lon)
+        ship.step()
+    return log
+
+
+def faults_log():
+    """A receiver on a bad line: bad checksums, garbage, binary bytes, a
+    sentence cut off by the next, an overlong line, no-fix epochs, HDG, and
+    lines ended by LF or CR alone."""
+    log = Log()
+    ship = Ship(36.0 + 7.77 / 60, -(5.0 + 21.21 / 60), 90.0, 9.0, 21 * 3600)
+    for i in range(30):
+        t, la, ns, lo, ew, date, lat, lon = ship.now(2)
+        log.open_epoch(t, ship.seconds)
+        rmc = f"GPRMC,{t},A,{la},{ns},{lo},{ew},9.0,90.0,{date},,"
+        gga = f"GPGGA,{t},{la},{ns},{lo},{ew},1,07,1.2,5.0,M,50.0,M,,"
+        kind = i % 6
+        if kind == 0:  # the RMC's checksum is wrong: GGA gives the fix
+            log.bad(rmc)
+            log.add(sentence(gga))
+            log.position("GGA", t, lat, lon)
+        elif kind == 1:  # both are wrong: no fix in this epoch
+            log.bad(rmc)
+            log.bad(gga)
+            log.add("\x00\x01\xff\xfegarbage between sentences\r\n", counted=False)
+        elif kind == 2:  # cut off by the next sentence, then a binary byte
+            log.broken(sentence(rmc)[:30])
+            log.add(sentence(gga))
+            log.position("GGA", t, lat, lon)
+            log.broken(f"$GPGSV,1,1,00,\x07*00\r\n")
+        elif kind == 3:  # no fix, an overlong line
+            log.add(sentence(f"GPRMC,{t},V,,,,,,,{date},,,N"))
+            log.dated(date)
+            log.add(sentence(f"GPGGA,{t},,,,,0,00,99.99,,,,,,"))
+            log.broken("$GPTXT," + "X" * 1100 + "\r\n")
+        elif kind == 4:  # LF alone, no checksum, a magnetic heading only
+            log.add(sentence(rmc)[:-5] + "\n")
+            log.position("RMC", t, lat, lon)
+            log.dated(date)
+            log.add(sentence(f"HCHDG,{ship.course:.1f},,,1.0,W")[:-2] + "\r")
+        else:  # empty fields where a fix needs them, then a good GLL and HDT
+            log.broken(sentence(f"GPRMC,{t},A,,,,,,,{date},,"))
+            log.add(sentence(f"GPGLL,{la},{ns},{lo},{ew},{t},A,A"))
+            log.position("GLL", t, lat, lon)
+            log.add(sentence(f"IIHDT,{ship.course:.1f},T"))
+            log.true_heading(f"{ship.course:.1f}", "HDT")
+            log.bad(f"HEHDT,{(ship.course + 90) % 360:.1f},T")
+        ship.step()
+    return log
+
+
+def voyage(count):
+    """An hour of the full receiver's mix, repeated to `count` sentences."""
+    log = Log()
+    ship = Ship(54.5, 18.6667, 10.0, 14.0, 8 * 3600)
+    for i in range(3600):
+        full_receiver_epoch(log, ship, zda_first=False, hdg=i % 5 == 0)
+        ship.step(turn=0.05 * math.sin(i / 300))
+    out = sys.stdout
+    written = 0
+    while written < count:
+        for line in log.lines[:count - written]:
+            out.write(line)
+        written += min(len(log.lines), count - written)
+
+
+def main():
+    if len(sys.argv) == 3 and sys.argv[1] == "logs":
+        directory = sys.argv[2]
+        os.makedirs(directory, exist_ok=True)
+        logs = {"gp-full": gp_full_log, "gn-pacific": gn_pacific_log, "gl-gll": gll_log,
+                "rmc-only": rmc_only_log, "gga-only": gga_only_log, "faults": faults_log}
+        for name, make in logs.items():
+            make().write(directory, name)
+    elif len(sys.argv) == 3 and sys.argv[1] == "voyage":
+        voyage(int(sys.argv[2]))
+    else:
+        sys.exit(__doc__)
+
+
+if __name__ == "__main__":
+    main()

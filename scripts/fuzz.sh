@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the calculator's fuzz targets (clang, libFuzzer, AddressSanitizer,
-# UBSan) and runs each for a bounded time from a copy of its seed corpus in
-# fuzz/corpus/, so that nothing in the repository changes.
+# Builds the fuzz targets of the calculator and the NMEA reader (clang,
+# libFuzzer, AddressSanitizer, UBSan) and runs each for a bounded time from a
+# copy of its seed corpus in fuzz/corpus/, so that nothing in the repository
+# changes.
 #
 #   scripts/fuzz.sh [SECONDS] [TARGET...]    (default: 45 s for each target)
 #
@@ -16,7 +17,7 @@ root=$PWD
 seconds=${1:-45}
 [ $# -gt 0 ] && shift
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(fuzz_text_to_number fuzz_calcvalue fuzz_entry)
+[ ${#targets[@]} -eq 0 ] && targets=(fuzz_text_to_number fuzz_calcvalue fuzz_entry fuzz_nmea_reader)
 build=$root/build-fuzz
 
 cmake --preset fuzz >/dev/null
@@ -30,8 +31,9 @@ else
   trap 'rm -rf "$work"' EXIT
 fi
 
-# Texts of many thousand digits reach the edge of the extended range.
-declare -A extra=([fuzz_text_to_number]="-max_len=8192")
+# Texts of many thousand digits reach the edge of the extended range; NMEA
+# data long enough for lines over 1 KiB.
+declare -A extra=([fuzz_text_to_number]="-max_len=8192" [fuzz_nmea_reader]="-max_len=4096")
 
 failed=0
 for target in "${targets[@]}"; do

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Benchmarks: the program's start-up against a bare Qt Widgets program (time
 # with hyperfine, peak memory with /usr/bin/time), on the offscreen platform
-# and under Xvfb, then the calculator's own timings (Google Benchmark).
+# and under Xvfb, the calculator's own timings (Google Benchmark), and the
+# NMEA reader and inmarsat-lookangle --nmea against gpsd's decoder on the
+# same log. `scripts/bench.sh nmea` runs the last alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh hyperfine time xvfb xauth libbenchmark-dev python3
+scripts/install-deps.sh hyperfine time xvfb xauth libbenchmark-dev python3 gpsd-clients
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DINMARSAT_BUILD_BENCHMARKS=ON >/dev/null
 cmake --build build-bench >/dev/null
 bench=$PWD/build-bench/bench
@@ -38,6 +40,35 @@ PY
   rm -f "$json"
 }
 
+# A one-hour voyage with a receiver's usual mix (RMC, VTG, GGA, GSA, three
+# GSV, GLL, two HDT, HDG and ZDA now and then), repeated to 300 000 sentences.
+nmea() {
+  local log json; log=$(mktemp); json=$(mktemp)
+  scripts/nmea-logs.py voyage 300000 >"$log"
+  hyperfine --warmup 2 --runs "${BENCH_NMEA_RUNS:-10}" --export-json "$json" \
+    -n gpsdecode "gpsdecode -j <$log >/dev/null" \
+    -n reader "$bench/nmea-read <$log" \
+    -n lookangle "$PWD/build-bench/tools/inmarsat-lookangle --nmea - --json <$log >/dev/null" \
+    -n exact "$PWD/build-bench/tools/inmarsat-lookangle --nmea - --json --exact <$log >/dev/null" >/dev/null
+  python3 - "$json" "$(wc -c <"$log")" "$("$bench/nmea-read" <"$log" 2>&1)" <<'PY'
+import json, sys
+results = {r["command"]: r for r in json.load(open(sys.argv[1]))["results"]}
+g = results["gpsdecode"]
+print(f"NMEA: 300 000 sentences, {int(sys.argv[2]) / 1e6:.1f} MB ({sys.argv[3]})")
+ms = lambda r: f"{r['median']*1000:.0f} ms (±{r['stddev']*1000:.0f})"
+print(f"  gpsdecode -j: {ms(g)}")
+for name, what in (("reader", "the reader alone"), ("lookangle", "inmarsat-lookangle --nmea - --json"),
+                   ("exact", "the same with --exact")):
+    r = results[name]
+    print(f"  {what}: {ms(r)}, {g['median'] / r['median']:.1f}× as fast as gpsdecode")
+PY
+  rm -f "$log" "$json"
+}
+if [ "${1:-}" = nmea ]; then
+  nmea
+  exit
+fi
+
 QT_QPA_PLATFORM=offscreen compare offscreen
 Xvfb :93 -screen 0 1280x1024x24 >/dev/null 2>&1 &
 xvfb=$!
@@ -47,3 +78,4 @@ DISPLAY=:93 QT_QPA_PLATFORM=xcb compare "Xvfb (xcb)"
 kill $xvfb
 
 "$bench/core-bench" --benchmark_min_time=0.2 2>/dev/null
+nmea

@@ -31,6 +31,11 @@ case "${sources[0]}" in qt6-base=6.4.2*) ;; *)
   echo "build-qt-mingw: the host's Qt is ${sources[0]}, not 6.4.2" >&2; exit 1 ;;
 esac
 
+# One build at a time: a second run waits for the first, then reuses its work.
+mkdir -p "$(dirname "$prefix")"
+exec 9>"$prefix.lock"
+flock 9
+
 stamp=$(cat "$0" "$toolchain" <(printf '%s\n' "${sources[@]}") | sha256sum | cut -d' ' -f1)
 work=$prefix.work
 log=$prefix.log

@@ -16,11 +16,11 @@ trap 'rm -rf "$work"' EXIT
 cases=0
 failures=0
 
-compare() {  # compare ARG...: runs both tools with these arguments
+compare() {  # compare ARG...: runs both tools with these arguments, $stdin on their input
   cases=$((cases + 1))
   local system
   for system in linux windows; do
-    LC_ALL=C.UTF-8 "${!system}" "$@" >"$work/$system.out" 2>"$work/$system.err"
+    LC_ALL=C.UTF-8 "${!system}" "$@" <"${stdin:-/dev/null}" >"$work/$system.out" 2>"$work/$system.err"
     echo $? >"$work/$system.status"
   done
   local stream
@@ -78,6 +78,15 @@ compare --separator ab 54 30 N 18 40 E
 compare --bogus 54 30 N 18 40 E
 compare --separator
 compare 54 30 N -5 0 E
+
+# NMEA data from a file and on standard input.
+python3 "$(dirname "$0")/../scripts/nmea-logs.py" logs "$work/nmea"
+for log in gp-full gn-pacific faults; do
+  compare --separator , --json --exact --nmea "$work/nmea/$log.nmea"
+  stdin=$work/nmea/$log.nmea compare --separator , --exact --heading 45 --nmea -
+done
+compare --nmea "$work/nmea/none.nmea"
+compare --nmea - 54 30 N 18 40 E
 
 echo "$cases argument lists, $failures differences"
 [ "$failures" -eq 0 ]

@@ -7,6 +7,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,8 @@ struct SentenceCase {
     PositionSource source = PositionSource::RMC;
     double latitude = 0, longitude = 0;
 };
+
+void PrintTo(const SentenceCase &c, std::ostream *os) { *os << c.what; }
 
 class Sentences : public testing::TestWithParam<SentenceCase> {};
 
@@ -226,6 +229,8 @@ struct HeadingTimeline {
     std::vector<std::string> sentences;
     std::vector<std::optional<double>> headings;  // of each fix, in order
 };
+
+void PrintTo(const HeadingTimeline &c, std::ostream *os) { *os << c.what; }
 
 class Headings : public testing::TestWithParam<HeadingTimeline> {};
 

@@ -10,6 +10,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
+
+#include <cstdint>
 
 namespace platform {
 
@@ -26,20 +29,32 @@ void Form::setMainWindow(bool main)
 
 Form *Form::mainWindow() { return main_; }
 
+// A window the user asked for comes out of the minimised state too: with no
+// taskbar, the menu entry is the only way back to it.
+void Form::putOnScreen()
+{
+    placeOnFirstShow();
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+}
+
 void Form::showWindow()
 {
-    show();
+    putOnScreen();
     raise();
     activateWindow();
 }
 
+// A window that was not on the screen is mapped on top of the others by any
+// window manager, so taking the keyboard with it moves nothing in the window
+// order; one that is already on the screen is left where it is.
 void Form::makeVisible()
 {
-    if (isVisible())
+    if (isVisible() && !isMinimized())
         return;
-    setAttribute(Qt::WA_ShowWithoutActivating, true);
-    show();
-    setAttribute(Qt::WA_ShowWithoutActivating, false);
+    putOnScreen();
+    activateWindow();
 }
 
 void Form::hideWindow() { hide(); }
@@ -49,7 +64,47 @@ void Form::closeWindow() { close(); }
 void Form::setOuterSize(QSize size)
 {
     outerSize_ = size;
-    resize(size);
+    setClientSize(size);
+}
+
+void Form::setClientSize(QSize size)
+{
+    if (captionWithoutButtons_)
+        setFixedSize(size);
+    else
+        resize(size);
+}
+
+void Form::setCaptionWithoutButtons()
+{
+    // A dialog's window type, Motif hints without a system menu or any box,
+    // and a fixed size, which is what keeps window managers that give every
+    // resizable window a maximise box from adding one.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    captionWithoutButtons_ = true;
+    setClientSize(size());
+}
+
+// Before the window exists on the window system, a position is that of the
+// frame's outer corner; once it exists, that of the client area.
+void Form::placeOnFirstShow()
+{
+    if (placed_)
+        return;
+    placed_ = true;
+    std::optional<QPoint> corner = firstPosition_;
+    if (!corner && centred_ && screen()) {
+        const QSize outer = outerSize_.isValid() ? outerSize_ : size();
+        const QRect available = screen()->availableGeometry();
+        corner = available.topLeft() +
+                 QPoint((available.width() - outer.width()) / 2, (available.height() - outer.height()) / 2);
+    }
+    if (!corner)
+        return;
+    if (QWindow *handle = windowHandle(); handle && testAttribute(Qt::WA_WState_Created))
+        handle->setFramePosition(*corner);
+    else
+        move(*corner);
 }
 
 void Form::fitLabelsToText()
@@ -61,6 +116,10 @@ void Form::fitLabelsToText()
 
 void Form::closeEvent(QCloseEvent *event)
 {
+    if (captionWithoutButtons_ && event->spontaneous()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     if (mainWindow_) {
         endProgram();
@@ -77,16 +136,7 @@ void Form::showEvent(QShowEvent *event)
     applyArtwork(this);
     fitLabelsToText();
     QWidget::showEvent(event);
-    if (shownBefore_)
-        return;
-    shownBefore_ = true;
-    if (firstPosition_) {
-        move(*firstPosition_);
-    } else if (centred_ && screen()) {
-        const QSize outer = outerSize_.isValid() ? outerSize_ : frameGeometry().size();
-        const QRect available = screen()->availableGeometry();
-        move(available.center() - QPoint(outer.width() / 2, outer.height() / 2));
-    }
+    placeOnFirstShow();  // shown other than through the window operations
     fitFrameToOuterSize();
 }
 
@@ -96,8 +146,25 @@ void Form::moveEvent(QMoveEvent *event)
     fitFrameToOuterSize();
 }
 
+// The window manager reports the frame in a property of the client window;
+// the frame is read once Qt has taken note of the change.
+bool Form::nativeEvent(const QByteArray &eventType, void *message, qintptr *result)
+{
+    constexpr std::uint8_t propertyNotify = 28;
+    if (!frameFitted_ && !fitQueued_ && eventType == "xcb_generic_event_t" &&
+        (static_cast<const std::uint8_t *>(message)[0] & 0x7f) == propertyNotify) {
+        fitQueued_ = true;
+        QMetaObject::invokeMethod(this, [this] {
+            fitQueued_ = false;
+            fitFrameToOuterSize();
+        }, Qt::QueuedConnection);
+    }
+    return QWidget::nativeEvent(eventType, message, result);
+}
+
 // Once the window system reports a frame, the client area shrinks so that
-// the frame lands on the outer size.
+// the frame lands on the outer size; this happens once, so that moving the
+// window never changes its size.
 void Form::fitFrameToOuterSize()
 {
     if (frameFitted_ || !outerSize_.isValid() || !isVisible())
@@ -106,7 +173,7 @@ void Form::fitFrameToOuterSize()
     if (frame.width() <= 0 && frame.height() <= 0)
         return;
     frameFitted_ = true;
-    resize(outerSize_ - frame);
+    setClientSize(outerSize_ - frame);
 }
 
 void Form::changeEvent(QEvent *event)

@@ -1,5 +1,6 @@
 // The base of every window: the window operations (show, make visible,
 // hide, close, end the program), placement and outer size on first show,
+// the caption's buttons,
 // labels that take the size of their texts whenever the window shows,
 // the default and cancel buttons, access keys without Alt while a button
 // has the focus, and the close handler.
@@ -21,9 +22,12 @@ class Form : public QWidget {
 public:
     explicit Form(QWidget *parent = nullptr);
 
-    // Window operations.
+    // Window operations. A window that one of them puts on the screen, also
+    // out of the minimised state, becomes the active window, with the focus
+    // where it was left (or where the constructor put it).
     void showWindow();   // visible, raised and activated
-    void makeVisible();  // visible, not raised; nothing when already visible
+    void makeVisible();  // visible and activated; nothing when already on the screen,
+                         // where it stays in the window order
     void hideWindow();
     void closeWindow();  // the close request, as the frame's close box gives it
 
@@ -37,9 +41,16 @@ public:
     // Placement on first show: centred on the screen, or at a fixed point.
     void setCentredOnFirstShow() { firstPosition_.reset(); centred_ = true; }
     void setFirstPosition(QPoint topLeft) { firstPosition_ = topLeft; centred_ = false; }
-    // The window's size frame included; the client area is what is left of
-    // it once the window system reports its frame.
+    // Placement and centring are of the frame's outer corner. The window's
+    // size frame included; the client area is what is left of it once the
+    // window system reports its frame, and moving keeps it.
     void setOuterSize(QSize size);
+
+    // A caption with no buttons at all, as a dialog box's: no system menu,
+    // no minimise, maximise or close box, a fixed size, and the window
+    // system's own close request (Alt+F4 in many) is refused; a button of the
+    // window is the way out.
+    void setCaptionWithoutButtons();
 
     // Enter presses the default button unless the focus is on another push
     // button; Escape presses the cancel button.
@@ -56,16 +67,22 @@ protected:
     void showEvent(QShowEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void changeEvent(QEvent *event) override;
+    bool nativeEvent(const QByteArray &eventType, void *message, qintptr *result) override;
 
 private:
+    void putOnScreen();
+    void placeOnFirstShow();
     void fitFrameToOuterSize();
+    void setClientSize(QSize size);
     void fitLabelsToText();
     QAbstractButton *buttonWithAccessKey(QChar key) const;
 
     bool mainWindow_ = false;
     static QPointer<Form> main_;
-    bool shownBefore_ = false;
+    bool placed_ = false;
     bool frameFitted_ = false;
+    bool fitQueued_ = false;
+    bool captionWithoutButtons_ = false;
     bool centred_ = false;
     std::optional<QPoint> firstPosition_;
     QSize outerSize_;

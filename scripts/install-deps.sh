@@ -12,6 +12,7 @@ packages=(
   g++-mingw-w64-x86-64-posix wine wine64
   fonts-liberation2 fonts-comic-neue
   locales
+  xvfb openbox xdotool x11-utils
   "$@"
 )
 

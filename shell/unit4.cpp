@@ -9,9 +9,8 @@ using platform::guarded;
 TForm4::TForm4(QWidget *parent)
     : platform::Form(parent), ui(std::make_unique<Ui::TForm4>())
 {
-    // A caption bar without any button: "OK" is the only way out.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     ui->setupUi(this);
+    setCaptionWithoutButtons();  // "OK" is the only way out
     setOuterSize({286, 283});
     setCentredOnFirstShow();
     setDefaultButton(ui->BitBtn1);

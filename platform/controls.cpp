@@ -5,7 +5,12 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextLayout>
+#include <QTextOption>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -73,6 +78,51 @@ void ReadOnlyMemo::keyPressEvent(QKeyEvent *event)
     const auto modifiers = event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
     if (modifiers == Qt::NoModifier)
         event->accept();
+}
+
+namespace {
+
+// The width of a line laid out on one line.
+qreal naturalWidth(const QFont &font, const QString &text, qreal tabDistance)
+{
+    QTextOption option;
+    option.setTabStopDistance(tabDistance);
+    option.setWrapMode(QTextOption::NoWrap);
+    QTextLayout layout(text, font);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    qreal width = 0;
+    if (line.isValid()) {
+        line.setLineWidth(1e6);
+        width = line.naturalTextWidth();
+    }
+    layout.endLayout();
+    return width;
+}
+
+} // namespace
+
+void ReadOnlyMemo::fitLinesToWidth(const QStringList &rows, QChar bar)
+{
+    const qreal tabDistance = bestTabDistance(font(), rows, bar);
+    setTabStopDistance(tabDistance);
+    const qreal width = contentsRect().width() - 2 * document()->documentMargin();
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        QFont narrowed = font();
+        int percent = 100;
+        while (percent > 60 && naturalWidth(narrowed, block.text(), tabDistance) > width)
+            narrowed.setLetterSpacing(QFont::PercentageSpacing, --percent);
+        if (percent == 100)
+            continue;
+        QTextCursor cursor(block);
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        QTextCharFormat format;
+        format.setFontLetterSpacingType(QFont::PercentageSpacing);
+        format.setFontLetterSpacing(percent);
+        cursor.mergeCharFormat(format);
+    }
+    document()->clearUndoRedoStacks();
 }
 
 namespace {

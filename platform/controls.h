@@ -64,6 +64,12 @@ class ReadOnlyMemo : public QPlainTextEdit {
 public:
     explicit ReadOnlyMemo(QWidget *parent = nullptr);
 
+    // Chooses the tab distance at which the column bars of `rows` line up
+    // best and, where the font in use is wider than the one the lines were
+    // written for, narrows the letter spacing of each line that would wrap
+    // until it fits on one line of the box; the text stays as it is.
+    void fitLinesToWidth(const QStringList &rows, QChar bar = u'|');
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 };

@@ -49,8 +49,9 @@ RegionScreen::RegionScreen(shell::RegionId region, QWidget *parent)
 RegionScreen::~RegionScreen() = default;
 
 // The rows mix runs of tabs and spaces; the tab distance that lines up their
-// bars best depends on the font in use, and is measured when the screen
-// first shows, so that start-up loads no font for a screen never opened.
+// bars best, and the letter spacing at which the ruler and the rows fit the
+// box, depend on the font in use, and are measured when the screen first
+// shows, so that start-up loads no font for a screen never opened.
 void RegionScreen::showEvent(QShowEvent *event)
 {
     if (!tabsMeasured_) {
@@ -58,7 +59,7 @@ void RegionScreen::showEvent(QShowEvent *event)
         QStringList rows;
         for (std::size_t i = 2; i < data_.lines.size(); ++i)
             rows << QString::fromUtf8(data_.lines[i]);
-        ui->Memo1->setTabStopDistance(platform::bestTabDistance(ui->Memo1->font(), rows));
+        ui->Memo1->fitLinesToWidth(rows);
     }
     platform::Form::showEvent(event);
 }

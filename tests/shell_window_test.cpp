@@ -15,7 +15,15 @@
 #include "ui_unit3.h"
 #include "ui_unit4.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QFontInfo>
 #include <QListWidget>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
+
+#include <algorithm>
 #include <QPushButton>
 
 class ShellWindowTest : public QObject {
@@ -115,6 +123,53 @@ private slots:
         click(Form2->controls().BitBtn2);
         QCOMPARE(p->endRequests, 1);
         QVERIFY(!Form1->isVisible());
+    }
+
+    // In the substitute font the header, the ruler and every station row
+    // stand on one line each, the last row fully inside the box, with the
+    // texts as stored and the bars of the rows lined up.
+    void stationListsFitTheirBoxes()
+    {
+        const std::pair<RegionScreen *, shell::RegionId> screens[] = {
+            {Form2, shell::RegionId::AorE}, {Form5, shell::RegionId::AorW},
+            {Form6, shell::RegionId::Ior}, {Form7, shell::RegionId::Por}};
+        for (const auto &[screen, region] : screens) {
+            const shell::RegionScreenData &data = shell::regionScreen(region);
+            screen->showWindow();
+            QVERIFY(QTest::qWaitForWindowExposed(screen));
+            auto *memo = screen->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+            QCOMPARE(QFontInfo(memo->font()).family(), QStringLiteral("Liberation Sans"));
+            QCOMPARE(memo->viewport()->width(), data.memo.width - 2 * memo->frameWidth());
+
+            QStringList stored;
+            for (const char *line : data.lines)
+                stored << QString::fromUtf8(line);
+            QCOMPARE(memo->toPlainText(), stored.join(u'\n'));
+
+            const QTextDocument *document = memo->document();
+            qreal bottom = document->documentMargin();
+            std::vector<std::vector<qreal>> bars;  // the bars' x of each row
+            for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+                QCOMPARE(block.layout()->lineCount(), 1);
+                bottom += document->documentLayout()->blockBoundingRect(block).height();
+                if (block.blockNumber() < 2)
+                    continue;
+                bars.emplace_back();
+                for (qsizetype at = block.text().indexOf(u'|'); at >= 0; at = block.text().indexOf(u'|', at + 1))
+                    bars.back().push_back(block.layout()->lineAt(0).cursorToX(int(at)));
+                QCOMPARE(bars.back().size(), std::size_t(2));
+            }
+            QVERIFY2(bottom <= memo->viewport()->height(), data.caption);
+            QVERIFY(!memo->verticalScrollBar()->isVisible());
+            QVERIFY(!memo->horizontalScrollBar()->isVisible());
+            for (std::size_t n = 0; n < 2; ++n) {
+                const auto [low, high] = std::minmax_element(bars.begin(), bars.end(),
+                    [n](const auto &a, const auto &b) { return a[n] < b[n]; });
+                QVERIFY2((*high)[n] - (*low)[n] <= 2, qPrintable(QStringLiteral("%1: bar %2 spreads over %3 px")
+                    .arg(QString::fromUtf8(data.caption)).arg(n + 1).arg((*high)[n] - (*low)[n])));
+            }
+            screen->hideWindow();
+        }
     }
 
     void regionScreenKeys()

@@ -471,10 +471,14 @@ void Reader::State::report(Reader &reader)
 }
 
 Reader::Reader(FixHandler onFix, HeadingHandler onHeading)
-    : onFix_(std::move(onFix)), onHeading_(std::move(onHeading)), state_(std::make_shared<State>())
+    : onFix_(std::move(onFix)), onHeading_(std::move(onHeading)), state_(std::make_unique<State>())
 {
     line_.reserve(kMaxSentence);
 }
+
+Reader::~Reader() = default;
+Reader::Reader(Reader &&) noexcept = default;
+Reader &Reader::operator=(Reader &&) noexcept = default;
 
 void Reader::feed(std::string_view bytes)
 {

@@ -69,6 +69,12 @@ public:
     using HeadingHandler = std::function<void(const Heading &, const std::string &epochTime)>;
 
     explicit Reader(FixHandler onFix = {}, HeadingHandler onHeading = {});
+    ~Reader();
+    // One reader per stream: its open epoch is its own.
+    Reader(const Reader &) = delete;
+    Reader &operator=(const Reader &) = delete;
+    Reader(Reader &&) noexcept;
+    Reader &operator=(Reader &&) noexcept;
 
     // The next bytes of the data, cut anywhere.
     void feed(std::string_view bytes);
@@ -93,7 +99,7 @@ private:
     std::string line_;  // the sentence being gathered
     bool overlong_ = false;
     // The open epoch and the newest heading; defined in reader.cpp.
-    std::shared_ptr<State> state_;
+    std::unique_ptr<State> state_;
 };
 
 } // namespace nmea

@@ -1,0 +1,223 @@
+#include "navigation/source.h"
+
+#include <charconv>
+
+namespace navigation {
+
+namespace {
+
+constexpr std::int32_t lowestBaud = 300;
+constexpr std::int32_t highestBaud = 4000000;
+
+std::string_view trimmed(std::string_view text)
+{
+    const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!text.empty() && space(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && space(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+std::string quoted(std::string_view text) { return "„" + std::string(text) + "”"; }
+
+bool hasControlOrSpace(std::string_view text)
+{
+    for (unsigned char c : text)
+        if (c <= ' ' || c == 0x7f)
+            return true;
+    return false;
+}
+
+template <typename Number>
+bool readNumber(std::string_view text, Number lowest, Number highest, Number &value)
+{
+    if (text.empty() || text.size() > 9)
+        return false;
+    for (char c : text)
+        if (c < '0' || c > '9')
+            return false;
+    std::int64_t n = 0;
+    std::from_chars(text.data(), text.data() + text.size(), n);
+    if (n < lowest || n > highest)
+        return false;
+    value = static_cast<Number>(n);
+    return true;
+}
+
+std::variant<std::uint16_t, SourceError> readPort(std::string_view text)
+{
+    std::uint16_t port = 0;
+    if (text.empty())
+        return SourceError{"Brak numeru portu po dwukropku (liczba od 1 do 65535)."};
+    if (!readNumber<std::uint16_t>(text, 1, 65535, port))
+        return SourceError{"Numer portu musi być liczbą od 1 do 65535, a nie " + quoted(text) + "."};
+    return port;
+}
+
+std::variant<std::string, SourceError> readHost(std::string_view text)
+{
+    if (text.empty())
+        return SourceError{"Brak nazwy lub adresu komputera przed numerem portu."};
+    if (hasControlOrSpace(text) || text.find_first_of("[]/@") != std::string_view::npos)
+        return SourceError{"Nieprawidłowa nazwa lub adres komputera: " + quoted(text) + "."};
+    return std::string(text);
+}
+
+// "HOST", "HOST:PORT", "[V6]" or "[V6]:PORT"; a port is required unless
+// `defaultPort` is given.
+std::variant<std::pair<std::string, std::uint16_t>, SourceError> readHostAndPort(std::string_view text,
+                                                                                  int defaultPort)
+{
+    std::string_view host;
+    std::string_view port;
+    bool hasPort = false;
+    if (text.starts_with('[')) {
+        const auto close = text.find(']');
+        if (close == std::string_view::npos)
+            return SourceError{"Brak nawiasu „]” zamykającego adres IPv6."};
+        host = text.substr(1, close - 1);
+        const std::string_view rest = text.substr(close + 1);
+        if (!rest.empty()) {
+            if (rest.front() != ':')
+                return SourceError{"Po adresie IPv6 w nawiasach może stać tylko „:” i numer portu."};
+            port = rest.substr(1);
+            hasPort = true;
+        }
+        if (host.find(':') == std::string_view::npos)
+            return SourceError{"W nawiasach kwadratowych podaje się tylko adres IPv6."};
+        // An address, with the interface after '%' for a link-local one.
+        const auto percent = host.find('%');
+        const std::string_view address = host.substr(0, percent);
+        const std::string_view scope = percent == std::string_view::npos ? "x" : host.substr(percent + 1);
+        if (address.find_first_not_of("0123456789abcdefABCDEF:.") != std::string_view::npos || scope.empty() ||
+            hasControlOrSpace(scope) || scope.find_first_of("[]/@:%") != std::string_view::npos)
+            return SourceError{"Nieprawidłowy adres IPv6: " + quoted(host) + "."};
+    } else {
+        const auto colon = text.rfind(':');
+        if (colon != std::string_view::npos) {
+            host = text.substr(0, colon);
+            port = text.substr(colon + 1);
+            hasPort = true;
+            if (host.find(':') != std::string_view::npos)
+                return SourceError{"Adres IPv6 należy ująć w nawiasy kwadratowe, np. tcp:[::1]:10110."};
+        } else {
+            host = text;
+        }
+        auto h = readHost(host);
+        if (auto *error = std::get_if<SourceError>(&h))
+            return *error;
+    }
+    if (!hasPort) {
+        if (defaultPort < 0)
+            return SourceError{"Brak numeru portu: podaj go po dwukropku, np. tcp:192.168.1.10:10110."};
+        return std::pair{std::string(host), static_cast<std::uint16_t>(defaultPort)};
+    }
+    auto p = readPort(port);
+    if (auto *error = std::get_if<SourceError>(&p))
+        return *error;
+    return std::pair{std::string(host), std::get<std::uint16_t>(p)};
+}
+
+std::variant<Source, SourceError> readSerial(std::string_view rest)
+{
+    Source source;
+    source.kind = SourceKind::Serial;
+    source.baud = defaultBaud;
+    std::string_view device = rest;
+    if (const auto at = rest.rfind('@'); at != std::string_view::npos) {
+        device = rest.substr(0, at);
+        const std::string_view baud = rest.substr(at + 1);
+        if (!readNumber<std::int32_t>(baud, lowestBaud, highestBaud, source.baud))
+            return SourceError{"Szybkość portu szeregowego musi być liczbą od " + std::to_string(lowestBaud) +
+                               " do " + std::to_string(highestBaud) + ", a nie " + quoted(baud) + "."};
+    }
+    if (device.empty())
+        return SourceError{"Brak nazwy portu szeregowego, np. serial:/dev/ttyUSB0 albo serial:COM3."};
+    if (hasControlOrSpace(device))
+        return SourceError{"Nieprawidłowa nazwa portu szeregowego: " + quoted(device) + "."};
+    source.device = std::string(device);
+    return source;
+}
+
+} // namespace
+
+std::string_view sourceForms()
+{
+    return "serial:PORT[@SZYBKOŚĆ], tcp:HOST:PORT, udp:PORT, gpsd[:HOST[:PORT]], file:ŚCIEŻKA";
+}
+
+std::variant<Source, SourceError> parseSource(std::string_view text)
+{
+    text = trimmed(text);
+    if (text.empty())
+        return SourceError{"Nie podano źródła danych NMEA."};
+    const auto colon = text.find(':');
+    const std::string_view kind = text.substr(0, colon);
+    const std::string_view rest = colon == std::string_view::npos ? std::string_view{} : text.substr(colon + 1);
+    const bool hasRest = colon != std::string_view::npos;
+
+    if (kind == "serial")
+        return readSerial(rest);
+
+    if (kind == "tcp" || (kind == "gpsd" && hasRest)) {
+        const bool gpsd = kind == "gpsd";
+        if (!gpsd && !hasRest)
+            return SourceError{"Brak adresu: tcp:HOST:PORT, np. tcp:192.168.1.10:10110."};
+        auto hp = readHostAndPort(rest, gpsd ? defaultGpsdPort : -1);
+        if (auto *error = std::get_if<SourceError>(&hp))
+            return *error;
+        Source source;
+        source.kind = gpsd ? SourceKind::Gpsd : SourceKind::Tcp;
+        source.host = std::get<0>(hp).first;
+        source.port = std::get<0>(hp).second;
+        return source;
+    }
+    if (kind == "gpsd") {
+        Source source;
+        source.kind = SourceKind::Gpsd;
+        source.host = std::string(defaultGpsdHost);
+        source.port = defaultGpsdPort;
+        return source;
+    }
+    if (kind == "udp") {
+        auto p = readPort(rest);
+        if (auto *error = std::get_if<SourceError>(&p))
+            return *error;
+        Source source;
+        source.kind = SourceKind::Udp;
+        source.port = std::get<std::uint16_t>(p);
+        return source;
+    }
+    if (kind == "file") {
+        const std::string_view path = trimmed(rest);
+        if (path.empty())
+            return SourceError{"Brak ścieżki pliku: file:ŚCIEŻKA."};
+        for (unsigned char c : path)
+            if (c < ' ' || c == 0x7f)
+                return SourceError{"Ścieżka pliku zawiera znaki sterujące."};
+        Source source;
+        source.kind = SourceKind::File;
+        source.path = std::string(path);
+        return source;
+    }
+    return SourceError{"Nieznane źródło danych NMEA " + quoted(text) + ". Możliwe postacie: " +
+                       std::string(sourceForms()) + "."};
+}
+
+std::string sourceText(const Source &source)
+{
+    const auto hostText = [&] {
+        return source.host.find(':') != std::string::npos ? "[" + source.host + "]" : source.host;
+    };
+    switch (source.kind) {
+    case SourceKind::Serial: return "serial:" + source.device + "@" + std::to_string(source.baud);
+    case SourceKind::Tcp: return "tcp:" + hostText() + ":" + std::to_string(source.port);
+    case SourceKind::Udp: return "udp:" + std::to_string(source.port);
+    case SourceKind::Gpsd: return "gpsd:" + hostText() + ":" + std::to_string(source.port);
+    case SourceKind::File: return "file:" + source.path;
+    }
+    return {};
+}
+
+} // namespace navigation

@@ -1,6 +1,7 @@
 #include "shell/program.h"
 
 #include "calculator/aziel.h"
+#include "navigation/navigation.h"
 #include "platform/application.h"
 #include "shell/unit1.h"
 #include "shell/unit2.h"
@@ -11,6 +12,8 @@
 #include "shell/unit7.h"
 
 #include <QApplication>
+
+#include <cstdio>
 
 TForm1 *Form1 = nullptr;
 TForm2 *Form2 = nullptr;
@@ -42,10 +45,12 @@ Program::Program(QApplication &application) : application_(application)
     form7_ = create(Form7);
     azimuth_ = create(azimuth);
     form4_ = create(Form4);
+    navigation_ = std::make_unique<navigation::Navigation>(*form1_, *azimuth_, calculatorState);
 }
 
 Program::~Program()
 {
+    navigation_.reset();
     Form1 = nullptr;
     Form2 = nullptr;
     Form3 = nullptr;
@@ -58,6 +63,11 @@ Program::~Program()
 
 void Program::start() { Form1->showWindow(); }
 
+void Program::startNavigation(const std::optional<navigation::Source> &fromCommandLine)
+{
+    navigation_->start(fromCommandLine);
+}
+
 int Program::run()
 {
     start();
@@ -67,6 +77,12 @@ int Program::run()
 int runProgram(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    const navigation::SourceArgument nmea = navigation::sourceFromArguments(QApplication::arguments());
+    if (nmea.error) {
+        std::fprintf(stderr, "inmarsat-b: --nmea: %s\n", nmea.error->c_str());
+        return 2;
+    }
     Program program(application);
+    program.startNavigation(nmea.source);
     return program.run();
 }

@@ -2,7 +2,10 @@
 // main menu shown once the event loop starts.
 #pragma once
 
+#include "navigation/source.h"
+
 #include <memory>
+#include <optional>
 
 class QApplication;
 class Tazimuth;
@@ -13,6 +16,9 @@ class TForm4;
 class TForm5;
 class TForm6;
 class TForm7;
+namespace navigation {
+class Navigation;
+}
 
 class Program {
 public:
@@ -22,6 +28,10 @@ public:
 
     // Shows the main menu.
     void start();
+    // Connects to the ship's navigation data: the source given on the
+    // command line, or else the one remembered.
+    void startNavigation(const std::optional<navigation::Source> &fromCommandLine);
+    navigation::Navigation &navigation() { return *navigation_; }
     // Runs the event loop until the program is ended; the exit code.
     int run();
 
@@ -35,7 +45,9 @@ private:
     std::unique_ptr<TForm7> form7_;
     std::unique_ptr<Tazimuth> azimuth_;
     std::unique_ptr<TForm4> form4_;
+    std::unique_ptr<navigation::Navigation> navigation_;  // goes first, before the windows it serves
 };
 
-// The program: start-up, the event loop, exit.
+// The program: start-up, the event loop, exit. "--nmea SOURCE" chooses
+// the source of the ship's navigation data.
 int runProgram(int argc, char *argv[]);

@@ -1,0 +1,178 @@
+#include "navigation/calculatorgps.h"
+
+#include "calculator/calcstate.h"
+
+#include "calculator/exactlookangle.h"
+#include "calculator/satellites.h"
+#include "navigation/link.h"
+#include "navigation/texts.h"
+#include "navigation/tracking.h"
+#include "nmea/fixwords.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/handlers.h"
+#include "platform/messageboxes.h"
+#include "platform/regionalseparator.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+
+namespace navigation {
+
+namespace {
+
+struct ResultLabels {
+    calc::Satellite satellite;
+    const char *elevation;
+    const char *azimuth;
+};
+constexpr ResultLabels resultLabels[] = {
+    {calc::Satellite::AorE, "elewacjaaore", "azymutaore"},
+    {calc::Satellite::AorW, "elewacjaaorw", "azymutaorw"},
+    {calc::Satellite::Ior, "elewacjaior", "azymutior"},
+    {calc::Satellite::Por, "elewacjapor", "azymutpor"},
+};
+
+QString separator() { return QString::fromStdString(platform::regionalDecimalSeparator()); }
+
+QString fromUtf8(const std::string &text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+} // namespace
+
+CalculatorGps::CalculatorGps(QWidget &calculator, const calc::CalculatorState &state, Link &link, QObject *parent)
+    : QObject(parent), calculator_(&calculator), state_(state), link_(link)
+{
+    fixAction_ = new QAction(QStringLiteral("Pozycja z &GPS"), this);
+    fixAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    trackingAction_ = new QAction(QStringLiteral("Śledzenie &satelitów…"), this);
+    trackingAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    connectionAction_ = new QAction(QStringLiteral("Połączenie &NMEA…"), this);
+    for (QAction *action : {fixAction_, trackingAction_, connectionAction_}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        calculator.addAction(action);
+    }
+    connect(fixAction_, &QAction::triggered, this, platform::guarded([this] { enterFixPosition(); }));
+    connect(trackingAction_, &QAction::triggered, this, platform::guarded([this] {
+                if (openTracking_)
+                    openTracking_();
+            }));
+    connect(connectionAction_, &QAction::triggered, this, platform::guarded([this] {
+                if (openConnection_)
+                    openConnection_();
+            }));
+
+    menu_ = new QMenu(&calculator);
+    menu_->setObjectName(QStringLiteral("navigationMenu"));
+    menu_->addAction(fixAction_);
+    menu_->addSeparator();
+    menu_->addAction(trackingAction_);
+    menu_->addAction(connectionAction_);
+    calculator.installEventFilter(this);
+
+    // After each hemisphere click the window's own handler has run first
+    // (it was connected first) and the stored position may have changed.
+    for (const char *name : {"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4"})
+        if (auto *button = control<platform::HemisphereButton>(name))
+            connect(button, &platform::HemisphereButton::checkedOn, this, [this] { updateTooltips(); });
+    if (auto *form = qobject_cast<platform::Form *>(&calculator))
+        connect(form, &platform::Form::regionalSettingsChanged, this, [this] { updateTooltips(); });
+    updateTooltips();
+}
+
+CalculatorGps::~CalculatorGps()
+{
+    if (calculator_)
+        calculator_->removeEventFilter(this);
+    delete menu_.data();
+}
+
+QMenu *CalculatorGps::menu() const { return menu_; }
+
+template <typename Control>
+Control *CalculatorGps::control(const char *name) const
+{
+    return calculator_ ? calculator_->findChild<Control *>(QString::fromLatin1(name)) : nullptr;
+}
+
+bool CalculatorGps::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == calculator_ && event->type() == QEvent::ContextMenu) {
+        menu_->popup(static_cast<QContextMenuEvent *>(event)->globalPos());
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void CalculatorGps::enterFixPosition()
+{
+    const std::optional<nmea::Fix> fix = link_.freshFix();
+    if (!fix) {
+        QString why;
+        if (!link_.source())
+            why = QStringLiteral("nie wybrano źródła danych nawigacyjnych (menu pod prawym przyciskiem myszy, "
+                                 "„Połączenie NMEA…”).");
+        else if (const auto age = link_.fixAge())
+            why = QStringLiteral("ostatnia pozycja jest nieaktualna (odebrana %1).").arg(ageText(*age));
+        else
+            why = QStringLiteral("nie odebrano jeszcze żadnej pozycji (%1).").arg(link_.stateText());
+        platform::warningBox(QStringLiteral("Brak aktualnej pozycji z GPS: %1\nPozycja w kalkulatorze nie "
+                                            "została zmieniona.")
+                                 .arg(why));
+        return;
+    }
+    auto *newPosition = control<QAbstractButton>("BitBtn2");
+    auto *latDegrees = control<QLineEdit>("Edit1");
+    auto *latMinutes = control<QLineEdit>("Edit2");
+    auto *lonDegrees = control<QLineEdit>("Edit3");
+    auto *lonMinutes = control<QLineEdit>("Edit4");
+    auto *north = control<QAbstractButton>("RadioButton1");
+    auto *south = control<QAbstractButton>("RadioButton2");
+    auto *west = control<QAbstractButton>("RadioButton3");
+    auto *east = control<QAbstractButton>("RadioButton4");
+    if (!newPosition || !latDegrees || !latMinutes || !lonDegrees || !lonMinutes || !north || !south || !west || !east)
+        return;
+
+    const nmea::FixWords words = nmea::fixWords(fix->latitude, fix->longitude, platform::regionalDecimalSeparator());
+    // As a user enters another position: "Nowa pozycja" first. It takes away
+    // the results of the old position and leaves all four hemisphere
+    // buttons unchecked; that matters, because a click on a button that is
+    // already checked raises nothing and the new words would not be read.
+    // Then the words go into the edits, raising their change events (the
+    // focus hops) as typing does, and the two hemisphere buttons are
+    // clicked, each running the window's own handler.
+    newPosition->click();
+    latDegrees->setText(fromUtf8(words.latDegrees));
+    latMinutes->setText(fromUtf8(words.latMinutes));
+    (words.latHemisphere == 'S' ? south : north)->click();
+    lonDegrees->setText(fromUtf8(words.lonDegrees));
+    lonMinutes->setText(fromUtf8(words.lonMinutes));
+    (words.lonHemisphere == 'W' ? west : east)->click();
+}
+
+void CalculatorGps::updateTooltips()
+{
+    const std::optional<StoredPosition> position = storedPosition(state_);
+    const QString sep = separator();
+    for (const ResultLabels &r : resultLabels) {
+        QString tip;
+        if (position) {
+            const calc::LookAngle angle =
+                calc::roundedForDisplay(calc::exactLookAngle(position->latitude, position->longitude, r.satellite));
+            tip = QStringLiteral("%1, kąty rzeczywiste (elipsoida WGS-84) dla pozycji zapisanej w kalkulatorze:\n"
+                                 "elewacja %2, azymut %3")
+                      .arg(fromUtf8(std::string(calc::satelliteData(r.satellite).name)),
+                           tenthsOfDegree(angle.elevation, sep), tenthsOfDegree(angle.azimuth, sep));
+            if (!angle.aboveHorizon)
+                tip += QStringLiteral("\nsatelita pod horyzontem");
+        }
+        for (const char *name : {r.elevation, r.azimuth})
+            if (auto *label = control<QLabel>(name))
+                label->setToolTip(tip);
+    }
+}
+
+} // namespace navigation

@@ -1,0 +1,65 @@
+// The navigation data in the calculator window, beside what the window
+// itself does: a context menu and shortcuts ("Pozycja z GPS" Ctrl+G,
+// "Śledzenie satelitów…" Ctrl+T, "Połączenie NMEA…") and, on the eight
+// result labels, tooltips with the true look angles for the position that
+// the calculator has stored. The window's layout, Tab order and handlers
+// stay as they are: its controls are found by their names and driven as a
+// user drives them.
+#pragma once
+
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QWidget;
+
+namespace calc {
+struct CalculatorState;
+}
+
+namespace navigation {
+
+class Link;
+
+class CalculatorGps : public QObject {
+    Q_OBJECT
+public:
+    CalculatorGps(QWidget &calculator, const calc::CalculatorState &state, Link &link, QObject *parent = nullptr);
+    ~CalculatorGps() override;
+
+    // The windows that the menu opens.
+    void setOpenTracking(std::function<void()> open) { openTracking_ = std::move(open); }
+    void setOpenConnection(std::function<void()> open) { openConnection_ = std::move(open); }
+
+    // "Pozycja z GPS": the newest fresh fix into the calculator, or a message
+    // box that says why there is none.
+    void enterFixPosition();
+    // The result labels' tooltips, for the position stored now.
+    void updateTooltips();
+
+    QMenu *menu() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    template <typename Control>
+    Control *control(const char *name) const;
+
+    QPointer<QWidget> calculator_;
+    const calc::CalculatorState &state_;
+    Link &link_;
+    QPointer<QMenu> menu_;
+    QAction *fixAction_ = nullptr;
+    QAction *trackingAction_ = nullptr;
+    QAction *connectionAction_ = nullptr;
+    std::function<void()> openTracking_;
+    std::function<void()> openConnection_;
+};
+
+} // namespace navigation

@@ -1,0 +1,116 @@
+#include "navigation/connectiondialog.h"
+
+#include "navigation/link.h"
+#include "navigation/texts.h"
+#include "navigation/trackingwindow.h"
+#include "platform/handlers.h"
+#include "ui_connectiondialog.h"
+
+#include <QLineEdit>
+#include <QSerialPortInfo>
+
+namespace navigation {
+
+ConnectionDialog::ConnectionDialog(Link &link, QWidget *parent)
+    : platform::Form(parent), ui(std::make_unique<Ui::ConnectionDialog>()), link_(link)
+{
+    ui->setupUi(this);
+    setCentredOnFirstShow();
+    setDefaultButton(ui->connectButton);
+    setCancelButton(ui->closeButton);
+    ui->errorValue->hide();
+    ui->sourceEdit->setInsertPolicy(QComboBox::NoInsert);
+    ui->sourceEdit->lineEdit()->setPlaceholderText(QStringLiteral("np. tcp:192.168.1.10:10110"));
+    ticker_.setInterval(1000);
+
+    connect(&ticker_, &QTimer::timeout, this, &ConnectionDialog::refresh);
+    connect(&link_, &Link::stateChanged, this, &ConnectionDialog::refresh);
+    connect(&link_, &Link::countsChanged, this, &ConnectionDialog::refresh);
+    connect(ui->connectButton, &QPushButton::clicked, this, platform::guarded([this] { connectClicked(); }));
+    connect(ui->disconnectButton, &QPushButton::clicked, this, [this] {
+        ui->errorValue->hide();
+        emit disconnectRequested();
+    });
+    connect(ui->closeButton, &QPushButton::clicked, this, platform::guarded([this] { closeWindow(); }));
+    connect(ui->sourceEdit, &QComboBox::editTextChanged, this, [this] { ui->errorValue->hide(); });
+}
+
+ConnectionDialog::~ConnectionDialog() = default;
+
+void ConnectionDialog::showEvent(QShowEvent *event)
+{
+    platform::Form::showEvent(event);
+    fillChoices();
+    ticker_.start();
+    refresh();
+    ui->sourceEdit->setFocus(Qt::OtherFocusReason);
+    ui->sourceEdit->lineEdit()->selectAll();
+}
+
+void ConnectionDialog::hideEvent(QHideEvent *event)
+{
+    ticker_.stop();
+    platform::Form::hideEvent(event);
+}
+
+// The chosen source first, then the serial ports the system has and the
+// usual network sources.
+void ConnectionDialog::fillChoices()
+{
+    const QString typed = ui->sourceEdit->currentText();
+    QStringList choices;
+    if (link_.source())
+        choices << sourceDisplay(*link_.source());
+    const auto ports = QSerialPortInfo::availablePorts();
+    for (const QSerialPortInfo &port : ports)
+        choices << QStringLiteral("serial:%1@%2").arg(port.systemLocation()).arg(defaultBaud);
+    choices << QStringLiteral("gpsd") << QStringLiteral("tcp:127.0.0.1:10110") << QStringLiteral("udp:10110");
+    choices.removeDuplicates();
+    ui->sourceEdit->clear();
+    ui->sourceEdit->addItems(choices);
+    ui->sourceEdit->setEditText(typed.isEmpty() && link_.source() ? choices.front() : typed);
+}
+
+void ConnectionDialog::connectClicked()
+{
+    const auto parsed = parseSource(ui->sourceEdit->currentText().toStdString());
+    if (const auto *error = std::get_if<SourceError>(&parsed)) {
+        ui->errorValue->setText(QString::fromStdString(error->message));
+        ui->errorValue->setAccessibleName(QStringLiteral("Błąd: ") + ui->errorValue->text());
+        ui->errorValue->show();
+        ui->sourceEdit->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    ui->errorValue->hide();
+    const Source source = std::get<Source>(parsed);
+    ui->sourceEdit->setEditText(sourceDisplay(source));
+    emit connectRequested(source);
+}
+
+void ConnectionDialog::refresh()
+{
+    if (!isVisible())
+        return;  // showing refreshes
+    setFigure(ui->activeSourceValue, link_.source() ? sourceDisplay(*link_.source()) : QStringLiteral("nie wybrano"),
+              QStringLiteral("Źródło danych"));
+    setFigure(ui->stateValue, link_.stateText(), QStringLiteral("Stan połączenia"));
+    const nmea::Counts counts = link_.counts();
+    setFigure(ui->goodValue, QString::number(counts.good()), QStringLiteral("Zdania poprawne"));
+    setFigure(ui->droppedValue,
+              counts.dropped() == 0 ? QStringLiteral("0")
+                                    : QStringLiteral("%1 (błędna suma kontrolna: %2, uszkodzone: %3)")
+                                          .arg(counts.dropped())
+                                          .arg(counts.badChecksum)
+                                          .arg(counts.malformed),
+              QStringLiteral("Zdania odrzucone"));
+    const auto dataAge = link_.dataAge();
+    setFigure(ui->dataAgeValue, dataAge ? ageText(*dataAge) : QStringLiteral("brak danych"),
+              QStringLiteral("Ostatnie dane"));
+    QString fix = QStringLiteral("brak");
+    if (const auto age = link_.fixAge())
+        fix = link_.freshFix() ? ageText(*age) : ageText(*age) + QStringLiteral(" — NIEAKTUALNA");
+    setFigure(ui->fixAgeValue, fix, QStringLiteral("Ostatnia pozycja"));
+    ui->disconnectButton->setEnabled(link_.source().has_value());
+}
+
+} // namespace navigation

@@ -1,0 +1,88 @@
+#include "navigation/texts.h"
+
+#include "calculator/exactlookangle.h"
+
+#include <cmath>
+
+namespace navigation {
+
+namespace {
+
+QString fixed(double value, int decimals, const QString &separator)
+{
+    QString text = QString::number(value, 'f', decimals);
+    return text.replace(u'.', separator);
+}
+
+QString degreesAndMinutes(double degrees, int degreeDigits, QChar positive, QChar negative, const QString &separator)
+{
+    const QChar hemisphere = degrees < 0 ? negative : positive;
+    // Thousandths of a minute, so that 59,9996′ carries into the degrees.
+    const auto thousandths = static_cast<long long>(std::llround(std::abs(degrees) * 60000.0));
+    const long long whole = thousandths / 60000;
+    const double minutes = static_cast<double>(thousandths % 60000) / 1000.0;
+    return QStringLiteral("%1° %2′ %3")
+        .arg(whole, degreeDigits, 10, QChar(u'0'))
+        .arg(fixed(minutes, 3, separator).rightJustified(6, u'0'))
+        .arg(hemisphere);
+}
+
+bool digits(const std::string &text, std::size_t count)
+{
+    if (text.size() < count)
+        return false;
+    for (std::size_t i = 0; i < count; ++i)
+        if (text[i] < '0' || text[i] > '9')
+            return false;
+    return true;
+}
+
+} // namespace
+
+QString tenthsOfDegree(double degrees, const QString &separator)
+{
+    return fixed(calc::roundToTenth(degrees), 1, separator) + QStringLiteral(" st.");
+}
+
+QString latitudeText(double degrees, const QString &separator)
+{
+    return degreesAndMinutes(degrees, 2, u'N', u'S', separator);
+}
+
+QString longitudeText(double degrees, const QString &separator)
+{
+    return degreesAndMinutes(degrees, 3, u'E', u'W', separator);
+}
+
+std::optional<QString> timeText(const std::string &time)
+{
+    if (!digits(time, 6))
+        return std::nullopt;
+    return QStringLiteral("%1:%2:%3")
+        .arg(QString::fromLatin1(time.substr(0, 2)), QString::fromLatin1(time.substr(2, 2)),
+             QString::fromLatin1(time.substr(4, 2)));
+}
+
+std::optional<QString> dateText(const std::string &date)
+{
+    if (date.size() != 6 || !digits(date, 6))
+        return std::nullopt;
+    const int yy = std::stoi(date.substr(4, 2));
+    return QStringLiteral("%1.%2.%3")
+        .arg(QString::fromLatin1(date.substr(0, 2)), QString::fromLatin1(date.substr(2, 2)))
+        .arg(yy >= 80 ? 1900 + yy : 2000 + yy);
+}
+
+QString ageText(qint64 milliseconds)
+{
+    const qint64 seconds = std::max<qint64>(0, milliseconds / 1000);
+    if (seconds < 120)
+        return QStringLiteral("%1 s temu").arg(seconds);
+    if (seconds < 2 * 3600)
+        return QStringLiteral("%1 min temu").arg(seconds / 60);
+    return QStringLiteral("%1 h temu").arg(seconds / 3600);
+}
+
+QString sourceDisplay(const Source &source) { return QString::fromStdString(sourceText(source)); }
+
+} // namespace navigation

@@ -1,0 +1,28 @@
+// The texts in which the navigation windows show their figures, in Polish,
+// with the regional decimal separator.
+#pragma once
+
+#include "navigation/source.h"
+
+#include <QString>
+
+#include <optional>
+#include <string>
+
+namespace navigation {
+
+// 21.34 → "21,3 st."
+QString tenthsOfDegree(double degrees, const QString &separator);
+// 54.5085 → "54° 30,510′ N"; -18.67 → "018° 40,200′ W" with longitude.
+QString latitudeText(double degrees, const QString &separator);
+QString longitudeText(double degrees, const QString &separator);
+// "hhmmss.ss" as sent → "12:34:56"; nothing unless it holds the digits.
+std::optional<QString> timeText(const std::string &time);
+// "ddmmyy" → "16.12.2026" (years 80 to 99 in the 1900s).
+std::optional<QString> dateText(const std::string &date);
+// Milliseconds → "2 s temu", "5 min temu", "3 h temu".
+QString ageText(qint64 milliseconds);
+// A source in its written form.
+QString sourceDisplay(const Source &source);
+
+} // namespace navigation

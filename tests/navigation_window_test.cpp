@@ -1,0 +1,432 @@
+// The navigation data in the windows: "Pozycja z GPS" in the calculator,
+// the result labels' tooltips, the tracking window, the connection dialog
+// and the context menus, with a server of the test's own on the loopback
+// address sending the data. The saved setting goes to a temporary folder.
+#include "calculator/aziel.h"
+#include "calculator/exactlookangle.h"
+#include "navigation/connectiondialog.h"
+#include "navigation/link.h"
+#include "navigation/navigation.h"
+#include "navigation/settings.h"
+#include "navigation/texts.h"
+#include "navigation/tracking.h"
+#include "navigation/trackingwindow.h"
+#include "nmeasentences.h"
+#include "shell/unit1.h"
+#include "shell/unit6.h"
+#include "windowtest.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+
+namespace {
+
+template <typename Widget = QWidget>
+Widget *child(QWidget *window, const char *name)
+{
+    auto *widget = window->findChild<Widget *>(QString::fromLatin1(name));
+    if (!widget)
+        qFatal("no control %s in %s", name, qPrintable(window->objectName()));
+    return widget;
+}
+
+const char *const resultLabels[] = {"elewacjaaore", "azymutaore", "elewacjaaorw", "azymutaorw",
+                                    "elewacjaior",  "azymutior",  "elewacjapor",  "azymutpor"};
+const char *const boxes[] = {"aore", "aorw", "ior", "por"};
+
+// What the calculator window shows, all of it that a position changes.
+struct CalculatorShows {
+    QStringList texts;
+    QList<bool> checked, enabled;
+    calc::CalculatorState state;
+    QStringList messages;
+    bool operator==(const CalculatorShows &) const = default;
+};
+
+// A multiplexer on the loopback address that sends one epoch to each
+// client as it connects.
+class Multiplexer {
+public:
+    explicit Multiplexer(std::string data) : data_(std::move(data))
+    {
+        server.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&server, &QTcpServer::newConnection, &server, [this] {
+            QTcpSocket *client = server.nextPendingConnection();
+            clients << client;
+            client->write(data_.data(), static_cast<qint64>(data_.size()));
+        });
+    }
+    navigation::Source source() const
+    {
+        return std::get<navigation::Source>(
+            navigation::parseSource(QStringLiteral("tcp:127.0.0.1:%1").arg(server.serverPort()).toStdString()));
+    }
+    QTcpServer server;
+    QList<QTcpSocket *> clients;
+
+private:
+    std::string data_;
+};
+
+} // namespace
+
+class NavigationWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ProgramUnderTest> p;
+    QElapsedTimer realClock;
+    qint64 skipped = 0;
+
+    navigation::Navigation &nav() { return p->program->navigation(); }
+    navigation::Link &link() { return nav().link(); }
+
+    void openCalculator()
+    {
+        click(child(Form1, "Label7"));
+        QVERIFY(QTest::qWaitForWindowActive(azimuth));
+    }
+
+    void connectTo(const Multiplexer &mux)
+    {
+        link().start(mux.source());
+        QTRY_VERIFY_WITH_TIMEOUT(link().freshFix().has_value(), 5000);
+        QTRY_VERIFY(link().freshHeading().has_value());
+    }
+
+    void enterPosition(const QString &latDeg, const QString &latMin, const char *ns, const QString &lonDeg,
+                       const QString &lonMin, const char *ew)
+    {
+        child(azimuth, "Edit1")->setFocus();
+        typeText(latDeg);
+        typeText(latMin);
+        click(child(azimuth, ns));
+        typeText(lonDeg);
+        typeText(lonMin);
+        click(child(azimuth, ew));
+    }
+
+    // Ticks every enabled satellite box, as a user would after the position.
+    CalculatorShows tickAllAndRecord()
+    {
+        for (const char *name : boxes) {
+            auto *box = child<QCheckBox>(azimuth, name);
+            if (box->isEnabled() && !box->isChecked())
+                click(box);
+        }
+        CalculatorShows shows;
+        for (const char *name : {"Edit1", "Edit2", "Edit3", "Edit4"})
+            shows.texts << child<QLineEdit>(azimuth, name)->text();
+        for (const char *name : {"Label1", "Label2"})
+            shows.texts << child<QLabel>(azimuth, name)->text();
+        for (const char *name : resultLabels)
+            shows.texts << child<QLabel>(azimuth, name)->text();
+        for (const char *name : boxes) {
+            shows.checked << child<QCheckBox>(azimuth, name)->isChecked();
+            shows.enabled << child<QCheckBox>(azimuth, name)->isEnabled();
+        }
+        shows.state = calculatorState;
+        for (const auto &box : p->recorded.boxes)
+            shows.messages << box.caption + QStringLiteral(": ") + box.text;
+        return shows;
+    }
+
+    void pressInCalculator(Qt::Key key) { QTest::keyClick(azimuth->windowHandle(), key, Qt::ControlModifier); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(navigation::settingsFilePath().startsWith(qEnvironmentVariable("XDG_CONFIG_HOME")) ||
+                QStandardPaths::isTestModeEnabled());
+        realClock.start();
+    }
+
+    void init()
+    {
+        p = std::make_unique<ProgramUnderTest>();
+        skipped = 0;
+        link().setClock([this] { return realClock.elapsed() + skipped; });
+    }
+    void cleanup() { p.reset(); }
+
+    // Ctrl+G types the fix's words and clicks N and E through the window's
+    // own handlers; ticking the boxes then gives exactly what the same
+    // words typed by hand give. The window held half a position before,
+    // with N already checked: a click on N alone would have read nothing.
+    void ctrlGEntersTheFixAsTypedWordsDo()
+    {
+        Multiplexer mux(epoch("120000.00", 87.0));
+        openCalculator();
+        enterPosition("10", "15", "RadioButton2", "020", "00", "RadioButton3");
+        click(child(azimuth, "aore"));
+        child(azimuth, "Edit1")->setFocus();
+        typeText("33");
+        typeText("00");
+        click(child(azimuth, "RadioButton1"));
+        QVERIFY(child<QAbstractButton>(azimuth, "RadioButton1")->isChecked());
+        connectTo(mux);
+
+        pressInCalculator(Qt::Key_G);
+        QCOMPARE(child<QLineEdit>(azimuth, "Edit1")->text(), QStringLiteral("54"));
+        QCOMPARE(child<QLineEdit>(azimuth, "Edit2")->text(), QStringLiteral("30,5"));
+        QCOMPARE(child<QLineEdit>(azimuth, "Edit3")->text(), QStringLiteral("018"));
+        QCOMPARE(child<QLineEdit>(azimuth, "Edit4")->text(), QStringLiteral("40,2"));
+        QCOMPARE(child<QLabel>(azimuth, "Label1")->text(), QStringLiteral("54 st. 30,5 min. North"));
+        QVERIFY(child<QAbstractButton>(azimuth, "RadioButton4")->isChecked());
+        QVERIFY(child<QLabel>(azimuth, "elewacjaaore")->text().isEmpty());  // the old results are gone
+        QVERIFY(p->recorded.boxes.empty());
+        const CalculatorShows fromGps = tickAllAndRecord();
+
+        p.reset();
+        p = std::make_unique<ProgramUnderTest>();
+        openCalculator();
+        enterPosition("54", "30,5", "RadioButton1", "018", "40,2", "RadioButton4");
+        const CalculatorShows typed = tickAllAndRecord();
+        QCOMPARE(fromGps.texts, typed.texts);
+        QCOMPARE(fromGps.checked, typed.checked);
+        QCOMPARE(fromGps.enabled, typed.enabled);
+        QCOMPARE(fromGps.messages, typed.messages);  // the low-elevation warning for AOR-W, in both
+        QVERIFY(fromGps.state == typed.state);
+        QCOMPARE(typed.texts.mid(6, 2), QStringList({QStringLiteral("21 st."), QStringLiteral("214 st.")}));
+    }
+
+    // Without a fresh fix Ctrl+G says why in a box and changes nothing.
+    void ctrlGWithoutAFreshFix()
+    {
+        openCalculator();
+        enterPosition("10", "15", "RadioButton2", "020", "00", "RadioButton3");
+        const CalculatorShows before = tickAllAndRecord();
+
+        pressInCalculator(Qt::Key_G);
+        QCOMPARE(p->recorded.boxes.size(), std::size_t(1));
+        QCOMPARE(p->recorded.boxes.back().caption, QStringLiteral("Warning"));
+        QVERIFY(p->recorded.boxes.back().text.contains(QStringLiteral("nie wybrano źródła danych")));
+
+        Multiplexer mux(epoch("120000.00"));
+        connectTo(mux);
+        skipped += 10'500;
+        pressInCalculator(Qt::Key_G);
+        QCOMPARE(p->recorded.boxes.size(), std::size_t(2));
+        QVERIFY2(p->recorded.boxes.back().text.contains(QStringLiteral("ostatnia pozycja jest nieaktualna (odebrana 10 s temu)")),
+                 qPrintable(p->recorded.boxes.back().text));
+        p->recorded.boxes.clear();
+        QVERIFY(tickAllAndRecord() == before);
+    }
+
+    // The tooltips tell the true angles for the position the calculator
+    // has stored, NMEA or not, and follow each new entry.
+    void resultTooltipsShowTheTrueAngles()
+    {
+        openCalculator();
+        for (const char *name : resultLabels)
+            QVERIFY(child(azimuth, name)->toolTip().isEmpty());
+        enterPosition("54", "30", "RadioButton1", "018", "40", "RadioButton4");
+        const calc::LookAngle ior =
+            calc::roundedForDisplay(calc::exactLookAngle(54.5, 18 + 40.0 / 60, calc::Satellite::Ior));
+        const QString tip = child(azimuth, "azymutior")->toolTip();
+        QVERIFY2(tip.contains(QStringLiteral("elewacja %1, azymut %2")
+                                  .arg(navigation::tenthsOfDegree(ior.elevation, QStringLiteral(",")),
+                                       navigation::tenthsOfDegree(ior.azimuth, QStringLiteral(",")))),
+                 qPrintable(tip));
+        QCOMPARE(child(azimuth, "elewacjaior")->toolTip(), tip);
+        QVERIFY(child(azimuth, "azymutpor")->toolTip().contains(QStringLiteral("pod horyzontem")));
+
+        click(child(azimuth, "BitBtn2"));  // "Nowa pozycja" keeps the stored position
+        QCOMPARE(child(azimuth, "azymutior")->toolTip(), tip);
+        enterPosition("33", "51", "RadioButton2", "151", "12", "RadioButton4");  // Sydney
+        QVERIFY(child(azimuth, "azymutior")->toolTip() != tip);
+        QVERIFY(!child(azimuth, "azymutpor")->toolTip().contains(QStringLiteral("pod horyzontem")));
+    }
+
+    // Ctrl+T opens the tracking window: the true figures, the calculator's
+    // beside them, and, once the data falls silent, the word that it is stale.
+    void trackingWindowShowsTheFixAndWhenItIsStale()
+    {
+        Multiplexer mux(epoch("120000.00", 87.0));
+        openCalculator();
+        connectTo(mux);
+        pressInCalculator(Qt::Key_T);
+        navigation::TrackingWindow &window = nav().trackingWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Śledzenie satelitów"));
+
+        const navigation::Tracking expected = navigation::track(epochLatitude, epochLongitude, 87.0, ",");
+        const QString sep = QStringLiteral(",");
+        QCOMPARE(child<QLabel>(&window, "latitudeValue")->text(), QStringLiteral("54° 30,510′ N"));
+        QCOMPARE(child<QLabel>(&window, "longitudeValue")->text(), QStringLiteral("018° 40,230′ E"));
+        QCOMPARE(child<QLabel>(&window, "timeValue")->text(), QStringLiteral("12:00:00, 16.12.2026 (RMC)"));
+        QCOMPARE(child<QLabel>(&window, "headingValue")->text(), QStringLiteral("87,0 st. (HDT)"));
+        const auto &aore = expected.satellites[0];
+        QCOMPARE(child<QLabel>(&window, "trueElevationAore")->text(), navigation::tenthsOfDegree(aore.exact.elevation, sep));
+        QCOMPARE(child<QLabel>(&window, "trueAzimuthAore")->text(), navigation::tenthsOfDegree(aore.exact.azimuth, sep));
+        QCOMPARE(child<QLabel>(&window, "bearingAore")->text(), navigation::tenthsOfDegree(*aore.relativeBearing, sep));
+        QCOMPARE(child<QLabel>(&window, "horizonAore")->text(), QStringLiteral("tak"));
+        QCOMPARE(child<QLabel>(&window, "calcElevationAore")->text(), QStringLiteral("21 st."));
+        QCOMPARE(child<QLabel>(&window, "calcAzimuthAore")->text(), QStringLiteral("214 st."));
+        QCOMPARE(child<QLabel>(&window, "calcElevationPor")->text(), QStringLiteral("niedostępny"));
+        QCOMPARE(child<QLabel>(&window, "horizonPor")->text(), QStringLiteral("nie"));
+
+        // Every figure tells a screen reader what it is and what it holds.
+        for (QLabel *label : window.findChildren<QLabel *>()) {
+            const QString name = label->objectName();
+            if (name.endsWith(QStringLiteral("Caption")) || name.endsWith(QStringLiteral("Header")) ||
+                name.startsWith(QStringLiteral("name")) || name == QStringLiteral("anglesNote"))
+                continue;
+            QVERIFY2(!label->accessibleName().isEmpty(), qPrintable(name));
+            QVERIFY2(label->accessibleName().contains(label->text()) || label->text() == QStringLiteral("—"),
+                     qPrintable(name + QStringLiteral(": ") + label->accessibleName()));
+        }
+        QCOMPARE(child(&window, "trueElevationIor")->accessibleName(),
+                 QStringLiteral("IOR, elewacja rzeczywista: ") + navigation::tenthsOfDegree(expected.satellites[2].exact.elevation, sep));
+
+        // Silent for 4 s: the heading is stale, the bearings are not given.
+        skipped += 4000;
+        QTRY_VERIFY(child<QLabel>(&window, "headingAgeValue")->text().contains(QStringLiteral("NIEAKTUALNY")));
+        QCOMPARE(child<QLabel>(&window, "bearingAore")->text(), QStringLiteral("—"));
+        QVERIFY(!child<QLabel>(&window, "staleNotice")->text().contains(QStringLiteral("UWAGA")));
+        // Silent for over 10 s: the position is stale, said in words.
+        skipped += 7000;
+        QTRY_VERIFY(child<QLabel>(&window, "fixAgeValue")->text().contains(QStringLiteral("NIEAKTUALNA")));
+        QVERIFY(child<QLabel>(&window, "staleNotice")->text().startsWith(QStringLiteral("UWAGA: pozycja nieaktualna")));
+        QVERIFY(child(&window, "trueElevationAore")->accessibleName().endsWith(QStringLiteral("(nieaktualne)")));
+
+        // The server closes: the window says so and that it tries again.
+        mux.clients.front()->close();
+        QTRY_VERIFY(child<QLabel>(&window, "stateValue")->text().contains(QStringLiteral("ponowna próba")));
+        QVERIFY(p->recorded.boxes.empty());  // never a message box
+    }
+
+    // A right click on the main menu offers the two windows; the entry
+    // under the mouse is not opened.
+    void mainMenuContextMenu()
+    {
+        QWidget *entry = child(Form1, "Label3");
+        QContextMenuEvent event(QContextMenuEvent::Mouse, entry->rect().center(), entry->mapToGlobal(entry->rect().center()));
+        QApplication::sendEvent(entry, &event);
+        auto *menu = child<QMenu>(Form1, "navigationMenu");
+        QTRY_VERIFY(menu->isVisible());
+        QStringList texts;
+        for (QAction *action : menu->actions())
+            texts << action->text();
+        QCOMPARE(texts, QStringList({QStringLiteral("Śledzenie &satelitów…"), QStringLiteral("Połączenie &NMEA…")}));
+        menu->close();
+        QVERIFY(!Form1->findChild<QWidget *>(QStringLiteral("Label3"))->palette().color(QPalette::WindowText).red());
+        QVERIFY(!Form6->isVisible());
+
+        menu->actions().at(0)->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(&nav().trackingWindow()));
+        QCOMPARE(child<QLabel>(&nav().trackingWindow(), "sourceValue")->text(), QStringLiteral("nie wybrano"));
+        menu->actions().at(1)->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(&nav().connectionDialog()));
+    }
+
+    // The dialog: a wrong source text is explained in the dialog, a right
+    // one connects and is remembered, "Rozłącz" disconnects and forgets it.
+    void connectionDialogConnectsAndRemembers()
+    {
+        Multiplexer mux(epoch("120000.00") + "$GPGGA,broken*00\r\n");
+        openCalculator();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(300, 150), azimuth->mapToGlobal(QPoint(300, 150)));
+        QApplication::sendEvent(azimuth, &event);
+        auto *menu = child<QMenu>(azimuth, "navigationMenu");
+        QTRY_VERIFY(menu->isVisible());
+        QCOMPARE(menu->actions().at(0)->text(), QStringLiteral("Pozycja z &GPS"));
+        QCOMPARE(menu->actions().at(0)->shortcut(), QKeySequence(QStringLiteral("Ctrl+G")));
+        menu->actions().at(3)->trigger();  // after the separator: "Połączenie NMEA…"
+        navigation::ConnectionDialog &dialog = nav().connectionDialog();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Połączenie NMEA"));
+
+        auto *source = child<QComboBox>(&dialog, "sourceEdit");
+        source->setEditText(QStringLiteral("tcp:127.0.0.1"));
+        click(child(&dialog, "connectButton"));
+        QVERIFY(child(&dialog, "errorValue")->isVisible());
+        QVERIFY(child<QLabel>(&dialog, "errorValue")->text().startsWith(QStringLiteral("Brak numeru portu")));
+        QVERIFY(!link().source());
+        QVERIFY(p->recorded.boxes.empty());
+
+        source->setEditText(QString::fromStdString(navigation::sourceText(mux.source())));
+        QVERIFY(!child(&dialog, "errorValue")->isVisible());
+        source->setFocus();
+        QTest::keyClick(source, Qt::Key_Return);  // Enter connects
+        QVERIFY(link().source() == mux.source());
+        QVERIFY(navigation::savedSource() == mux.source());
+        QTRY_COMPARE(child<QLabel>(&dialog, "goodValue")->text(), QStringLiteral("2"));
+        QTRY_VERIFY(child<QLabel>(&dialog, "droppedValue")->text().startsWith(QStringLiteral("1 (")));
+        QVERIFY(child<QLabel>(&dialog, "stateValue")->text().startsWith(QStringLiteral("połączono z 127.0.0.1:")));
+
+        click(child(&dialog, "disconnectButton"));
+        QCOMPARE(link().state(), navigation::LinkState::Off);
+        QVERIFY(!navigation::savedSource());
+        QCOMPARE(child<QLabel>(&dialog, "activeSourceValue")->text(), QStringLiteral("nie wybrano"));
+    }
+
+    // "--nmea SOURCE" on the command line: read, remembered, and the
+    // remembered source used at the next start.
+    void commandLineAndSavedSource()
+    {
+        struct Case {
+            QStringList arguments;
+            const char *source;  // written form, or nullptr
+            const char *error;   // start of the message, or nullptr
+        };
+        const Case cases[] = {
+            {{"inmarsat-b"}, nullptr, nullptr},
+            {{"inmarsat-b", "--nmea", "gpsd"}, "gpsd:127.0.0.1:2947", nullptr},
+            {{"inmarsat-b", "--nmea=serial:/dev/ttyUSB0"}, "serial:/dev/ttyUSB0@4800", nullptr},
+            {{"inmarsat-b", "-style", "fusion", "--nmea", "udp:10110"}, "udp:10110", nullptr},
+            {{"inmarsat-b", "--nmea"}, nullptr, "Po --nmea brak źródła"},
+            {{"inmarsat-b", "--nmea", "tcp:x"}, nullptr, "Brak numeru portu"},
+        };
+        for (const Case &c : cases) {
+            const navigation::SourceArgument a = navigation::sourceFromArguments(c.arguments);
+            QCOMPARE(a.source.has_value(), c.source != nullptr);
+            if (c.source)
+                QCOMPARE(navigation::sourceText(*a.source), std::string(c.source));
+            QCOMPARE(a.error.has_value(), c.error != nullptr);
+            if (c.error)
+                QVERIFY2(a.error->starts_with(c.error), a.error->c_str());
+        }
+
+        Multiplexer mux(epoch("120000.00"));
+        nav().start(mux.source());
+        QVERIFY(navigation::savedSource() == mux.source());
+        QFile file(navigation::settingsFilePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains(QByteArray("source=") + navigation::sourceText(mux.source()).c_str()));
+        file.close();
+
+        p.reset();
+        p = std::make_unique<ProgramUnderTest>();
+        link().setClock([this] { return realClock.elapsed() + skipped; });
+        QVERIFY(!link().source());  // a program under test starts nothing by itself
+        nav().start(std::nullopt);
+        QVERIFY(link().source() == mux.source());
+        nav().connectTo(std::nullopt);
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    // The saved setting lives in a folder of the test's own.
+    QTemporaryDir config;
+#ifdef Q_OS_WIN
+    QStandardPaths::setTestModeEnabled(true);
+#else
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+#endif
+    QApplication application(argc, argv);
+    NavigationWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "navigation_window_test.moc"

@@ -43,8 +43,10 @@ TrackingWindow::TrackingWindow(Link &link, QWidget *parent)
     setCentredOnFirstShow();
     setCancelButton(ui->closeButton);
     ticker_.setInterval(1000);
-    // Room for the notice's longest text, so that the window does not jump.
-    ui->staleNotice->setMinimumHeight(2 * ui->staleNotice->fontMetrics().lineSpacing());
+    // Room for two lines of the wrapped texts, so that the window neither
+    // jumps nor clips them when the notice grows.
+    for (QLabel *label : {ui->staleNotice, ui->anglesNote})
+        label->setMinimumHeight(2 * label->fontMetrics().lineSpacing());
 
     connect(&ticker_, &QTimer::timeout, this, &TrackingWindow::refresh);
     connect(&link_, &Link::stateChanged, this, &TrackingWindow::refresh);

@@ -11,9 +11,25 @@ mkdir -p "$out"
 export DISPLAY=:77
 Xvfb "$DISPLAY" -screen 0 1280x1024x24 >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null' EXIT
+trap 'kill $xvfb 2>/dev/null; rm -rf "${scratch:-}"' EXIT
 sleep 1
-LC_ALL=pl_PL.UTF-8 XDG_RUNTIME_DIR=$(mktemp -d) "$build/shell/inmarsat-b" &
+
+# A short log of a ship in the Baltic for the tracking window, replayed at its
+# own pace; the source the program remembers goes to a folder of its own.
+nmea() {  # nmea BODY: the sentence with its checksum
+  local body=$1 sum=0 i c
+  for ((i = 0; i < ${#body}; i++)); do printf -v c '%d' "'${body:i:1}"; sum=$((sum ^ c)); done
+  printf '$%s*%02X\r\n' "$body" "$sum"
+}
+scratch=$(mktemp -d)
+for s in $(seq 10 59); do
+  nmea "GPRMC,1034$s.00,A,5430.512,N,01840.230,E,11.8,87.5,161226,,,A"
+  nmea "HEHDT,87.$((s % 10)),T"
+done >"$scratch/rejs.nmea"
+
+program_file=$(realpath "$build/shell/inmarsat-b")
+(cd "$scratch" && LC_ALL=pl_PL.UTF-8 XDG_RUNTIME_DIR=$(mktemp -d) XDG_CONFIG_HOME="$scratch" \
+  exec "$program_file" --nmea file:rejs.nmea) &
 program=$!
 sleep 2
 
@@ -36,6 +52,10 @@ click "Obliczanie azymutu" 205 104               # E
 click "Obliczanie azymutu" 60 240                # AOR-E
 click "Obliczanie azymutu" 70 384                # IOR
 shot "Obliczanie azymutu" calculator
+xdotool key ctrl+t                               # the tracking window
+sleep 1
+shot "ledzenie satelit" tracking
+xdotool key Escape
 click "Obliczanie azymutu" 396 476               # OK
 click "INMARSAT - B" 60 170                      # IOR
 shot "Indian Ocean Region" region-ior

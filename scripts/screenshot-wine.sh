@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Takes the README's Windows screenshot: the program from its Windows zip,
+# unpacked as a user would, under Wine on a virtual display with openbox; the
+# main menu and the calculator after computing AOR-E and IOR.
+# Needs: xvfb openbox xdotool imagemagick (apt-get), and the zip made by
+# scripts/package-windows.sh. Usage: scripts/screenshot-wine.sh [zip]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+zip=$(realpath "${1:-$(ls build-windows/inmarsat-b-*-win64.zip | head -n1)}")
+out=$PWD/docs/screenshots/windows-wine.png
+work=$(mktemp -d)
+cd "$work"
+unzip -q "$zip"
+
+export DISPLAY=:78 WINEDEBUG=-all WINEPREFIX=$work/wine LC_ALL=pl_PL.UTF-8
+Xvfb "$DISPLAY" -screen 0 1024x768x24 >/dev/null 2>&1 &
+xvfb=$!
+trap 'wineserver -k 2>/dev/null; kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+sleep 1
+openbox >/dev/null 2>&1 &
+wineserver -p
+wine cmd /c exit >/dev/null 2>&1
+(cd inmarsat-b-*-win64 && wine inmarsat-b.exe </dev/null >/dev/null 2>&1) &
+
+window() { xdotool search --sync --onlyvisible --name "$1" | head -n 1; }
+# Clicks at a point of a window's client area.
+click() {
+  local id; id=$(window "$1")
+  eval "$(xdotool getwindowgeometry --shell "$id")"
+  xdotool mousemove $((X + $2)) $((Y + $3)) click 1
+  sleep 0.5
+}
+
+menu=$(window "INMARSAT - B")
+xdotool windowmove "$menu" 10 40
+sleep 0.5
+click "INMARSAT - B" 60 298                      # the calculator
+xdotool windowmove "$(window "Obliczanie azymutu")" 420 40
+sleep 0.5
+xdotool type --delay 80 "5430"
+click "Obliczanie azymutu" 205 49                # N
+xdotool type --delay 80 "01840"
+click "Obliczanie azymutu" 205 104               # E
+click "Obliczanie azymutu" 60 240                # AOR-E
+click "Obliczanie azymutu" 70 384                # IOR
+sleep 1
+import -window root -crop 960x600+0+0 "$out"
+echo "$out"

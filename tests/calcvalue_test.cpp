@@ -44,6 +44,21 @@ TEST(CalcValue, ScaledLatitudeAtTheLimitsIsExactFixedPoint)
     v *= fixed(11000);
     EXPECT_EQ(v.kind(), Kind::Fixed);
     EXPECT_EQ(v.fixedCount(), 53459230);
+
+    // A product of two fixed-point values is rounded to four decimals, ties to even.
+    const struct {
+        std::int64_t left, right, product;
+    } products[] = {
+        {5, 3000, 2},   // 0,0005 × 0,3 = 0,00015 → 0,0002
+        {5, 5000, 2},   // 0,00025 → 0,0002
+        {5, 7000, 4},   // 0,00035 → 0,0004
+        {-5, 3000, -2},
+    };
+    for (const auto &p : products) {
+        CalcValue product = fixed(p.left);
+        product *= fixed(p.right);
+        EXPECT_EQ(product, fixed(p.product)) << p.left << " × " << p.right;
+    }
 }
 
 TEST(CalcValue, DividingByFixedPointGivesAnUnroundedReal)
@@ -113,6 +128,10 @@ TEST(CalcValue, IntegerOverflowFallsBackToReal)
     EXPECT_EQ(v.kind(), Kind::Real);
     EXPECT_EQ(v.realPayload(), 2147483648.0);
 
+    CalcValue largest = integer(2147483646);
+    largest += integer(1);
+    EXPECT_EQ(largest, integer(2147483647));  // still fits
+
     CalcValue m = integer(-32768);
     m *= integer(65536);
     EXPECT_EQ(m, integer(-2147483647 - 1));  // still fits
@@ -177,6 +196,7 @@ TEST(CalcValue, FailuresCarryTheirMessages)
         {[] { CalcValue w = real(1); w /= fixed(0); }, "Floating point division by zero"},
         {[] { CalcValue w = real(1e308); w *= integer(10); }, "Floating point overflow"},
         {[] { CalcValue::makeReal(1e400L); }, "Floating point overflow"},
+        {[] { CalcValue::makeFixed(9223372036854775808.0L); }, "Invalid floating point operation"},  // 2^63
         {[] { CalcValue w = real(1e300); w *= fixed(10000); }, "Invalid floating point operation"},
         {[] { CalcValue w = integer(-2147483647 - 1); w.intDivide(integer(-1)); }, "Invalid floating point operation"},
     };

@@ -103,6 +103,8 @@ TEST_F(Entry, LongitudeEnablesTheSatellitesThatServeIt)
         {"64", "30,1", Hemisphere::East, "IOR"},         // enabled, then cut off
         {"27", "0", Hemisphere::East, "AOR-E IOR"},
         {"96", "0", Hemisphere::East, "IOR POR"},
+        {"146", "0", Hemisphere::East, "IOR POR"},       // the last IOR longitude
+        {"66", "-126", Hemisphere::East, "AOR-E IOR"},   // 66° is in range, 3834 below the cut-off
         {"9,5", "0", Hemisphere::West, "AOR-E AOR-W IOR"},
         {"1e2", "0", Hemisphere::West, "AOR-W"},
         {"-5", "0", Hemisphere::West, ""},

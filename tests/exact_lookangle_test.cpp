@@ -171,6 +171,7 @@ TEST(ExactLookAngle, RelativeBearingIsMeasuredClockwiseFromTheBow)
         {360, 0, 0},        // the calculator's azimuth 360 is north
         {219.84, 90.5, 129.34},
         {180, 180, 0},      // dead ahead
+        {0, 1e-14, 0},      // a difference just below zero: 0, never 360
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::to_string(c.azimuth) + " from " + std::to_string(c.heading));

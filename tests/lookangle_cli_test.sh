@@ -78,6 +78,18 @@ check "word too long" 1 '' 'Wystąpił błąd podczas wprowadzania pozycji !!! \
   -- --separator , 054 30 N 18 40 E
 check "option-like word" 2 '' '^inmarsat-lookangle: .*-5' -- 54 30 N -5 0 E
 check "too few words" 2 '' 'Użycie' -- 54 30 N 18 40
+check "a seventh word" 2 '' '^inmarsat-lookangle: potrzeba sześciu słów pozycji' -- --separator , 54 30 N 18 40 E 7
+check "unknown option" 2 '' '^inmarsat-lookangle: nieznana opcja: --bogus'$'\n''Użycie' -- --bogus 54 30 N 18 40 E
+for heading in 0 360; do
+  check "heading $heading, the ends of the range" 0 \
+    "$(printf '%s\n' 'Szerokość: 54 st. 30 min. North' 'Długość:   18 st. 40 min. East' \
+      'IOR    elewacja 15 st.  azymut 137 st.  od dziobu 137,0 st.')" \
+    '^$' -- --separator , --heading "$heading" --satellite IOR 54 30 N 18 40 E
+done
+control=$(printf '\001')
+check "a control character as separator, escaped in JSON" 0 \
+  '{"latitude":{"degrees":"54","minutes":"30\u00015","line":"54 st. 30\u00015 min. North"},"longitude":{"degrees":"18","minutes":"40","line":"18 st. 40 min. East"},"satellites":[{"name":"IOR","available":true,"elevation":15,"azimuth":137,"warning":false}]}' \
+  '^$' -- --separator "$control" --json --satellite IOR 54 "30${control}5" N 18 40 E
 check "bad hemisphere" 2 '' 'W lub E' -- 54 30 N 18 40 N
 check "unknown satellite" 2 '' 'GPS' -- --satellite GPS 54 30 N 18 40 E
 check "long separator" 2 '' 'separator' -- --separator ,, 54 30 N 18 40 E
@@ -107,8 +119,10 @@ done
 # A locale that Linux does not have gives the C library's full stop. (Windows
 # settings always name a locale the system has.)
 if [ "$system" = Linux ]; then
-  LC_ALL=pl_PL.UTF-8@missing check "regional separator of a missing locale" 2 '' 'kurs musi być liczbą' \
-    -- --heading 90,5 54 30 N 18 40 E
+  {  # (bash itself warns that it cannot use the locale)
+    LC_ALL=pl_PL.UTF-8@missing check "regional separator of a missing locale" 2 '' 'kurs musi być liczbą' \
+      -- --heading 90,5 54 30 N 18 40 E
+  } 2>/dev/null
 fi
 
 if [ "$failures" -eq 0 ]; then echo "inmarsat-lookangle: all checks passed"; fi

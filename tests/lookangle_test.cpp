@@ -73,11 +73,15 @@ TEST(LookAngles, TheReferenceTable)
         {{"9", "00", Hemisphere::North, "95", "00", Hemisphere::West}, Satellite::AorE, shown(10, 96), 594},
         {{"15", "00", Hemisphere::North, "95", "00", Hemisphere::West}, Satellite::AorE, shown(9, 100, true), 990},
         {{"30", "00", Hemisphere::North, "95", "00", Hemisphere::West}, Satellite::AorE, shown(4, 109, true), 1980},
+        {{"33", "00", Hemisphere::North, "95", "00", Hemisphere::West}, Satellite::AorE, shown(3, 111, true), 2178},
         {{"35", "00", Hemisphere::North, "95", "00", Hemisphere::West}, Satellite::AorE, shown(5, 112, true), 2310},
         {{"70", "00", Hemisphere::North, "90", "00", Hemisphere::West}, Satellite::AorE, shown(5, 131, true), 4620},
         {{"0", "00", Hemisphere::North, "98", "00", Hemisphere::East}, Satellite::Por, shown(10, 90), 0},
         // Both eastern POR windows hold 10680; the labels show the second.
         {{"1", "00", Hemisphere::North, "178", "00", Hemisphere::East}, Satellite::Por, shown(89, 179), 66},
+        // Enabled, but just outside the satellite's windows: nothing shown, the warning.
+        {{"54", "30", Hemisphere::North, "64", "29", Hemisphere::East}, Satellite::AorE, {"", "", true}, 3597},
+        {{"54", "30", Hemisphere::North, "104", "-120", Hemisphere::West}, Satellite::Por, {"", "", true}, 3597},
     };
     for (const auto &c : cases) {
         CalculatorState state;

@@ -144,10 +144,14 @@ TEST(LookAngles, WithoutALatitudeOnlyTheElevationIsComputed)
 
 TEST(LookAngles, TheAngleFactorIsOneOverPi)
 {
-    // 1/π = 0.318309886183790671537767526745...; its nearest extended value
-    // is A2F9836E4E44152A × 2⁻⁶⁵, which prints with these 20 decimals.
-    const long double c = 0xA2F9836E4E44152Ap-65L;
-    char text[64];
-    std::snprintf(text, sizeof text, "%.20Lf", c);
-    EXPECT_STREQ(text, "0.31830988618379067154");
+    // At these positions the azimuth's angle lies just off a whole degree, so
+    // that a factor of 1/π off by a few parts in 100 000 (0.3183) moves the
+    // figure shown by one degree: to 257 and 283.
+    const std::pair<Hemisphere, int> cases[] = {{Hemisphere::North, 256}, {Hemisphere::South, 284}};
+    for (auto [hemisphere, azimuth] : cases) {
+        CalculatorState state;
+        MemoryWindow window(state);
+        enter(window, {"11", "00", hemisphere, "12", "00", Hemisphere::West});
+        EXPECT_EQ(tick(window, Satellite::AorW), shown(47, azimuth));
+    }
 }

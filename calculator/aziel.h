@@ -5,10 +5,8 @@
 
 #include "platform/form.h"
 
-#ifndef Q_MOC_RUN  // the meta-object compiler need not parse the standard C++20 headers
 #include "calculator/calcstate.h"
 #include "calculator/calculatorlogic.h"
-#endif
 
 #include <memory>
 

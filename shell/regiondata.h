@@ -23,7 +23,6 @@ struct RegionScreenData {
     const char *caption;          // window caption, kept as written ("Ragion" on AOR-W)
     int outerWidth, outerHeight;  // outer window size
     const char *title;            // Label1 text (satellite name)
-    int titleWidth;               // Label1 width
     const char *accessCodes;      // Label3 text: telephone and telex access codes
     Rect memo;                    // Memo1 position and size
     Point okButton;               // BitBtn1 ("&OK") position

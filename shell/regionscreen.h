@@ -18,7 +18,6 @@ public:
     ~RegionScreen() override;
 
     Ui::RegionScreen &controls() { return *ui; }
-    const shell::RegionScreenData &data() const { return data_; }
 
     // Handlers.
     void BitBtn1Click();

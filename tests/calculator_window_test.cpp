@@ -25,7 +25,7 @@ class CalculatorWindowTest : public QObject {
         ui = &azimuth->controls();
     }
 
-    // Types a position with the focus hops, as the Overview's user does.
+    // Types a position as a user does, the focus hopping from edit to edit.
     void enterPosition(const QString &latDeg, const QString &latMin, QWidget *ns, const QString &lonDeg,
                        const QString &lonMin, QWidget *ew)
     {

@@ -1,5 +1,4 @@
-// Draws every picture the program uses and writes them as PNG files,
-// together with the Qt resource file that lists them.
+// Draws every picture the program uses and writes them as PNG files.
 //
 //   artwork <output-folder>
 //

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots: the program on a virtual display with the
 # regional settings of a Polish system, driven with xdotool.
-# Needs: xvfb xdotool imagemagick (apt-get). Usage: tools/screenshots.sh [build dir]
+# Needs: xvfb xdotool imagemagick (apt-get). Usage: scripts/screenshots.sh [build dir]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}

@@ -93,7 +93,12 @@ check "a control character as separator, escaped in JSON" 0 \
 check "bad hemisphere" 2 '' 'W lub E' -- 54 30 N 18 40 N
 check "unknown satellite" 2 '' 'GPS' -- --satellite GPS 54 30 N 18 40 E
 check "long separator" 2 '' 'separator' -- --separator ,, 54 30 N 18 40 E
-for separator in $'\xff' $'\xc3' $'\xc0\xae' $'\xed\xa0\x80' ''; do
+invalid=($'\xc0\xae' $'\xed\xa0\x80' '')
+# Windows hands the arguments over as UTF-16, which cannot hold a stray byte
+# (Wine turns one into U+FFFD, a character); there the tool refuses a lone
+# surrogate instead.
+[ "$system" = Linux ] && invalid+=($'\xff' $'\xc3')
+for separator in "${invalid[@]}"; do
   check "separator that is no UTF-8 character <$separator>" 2 '' 'separator musi być jednym znakiem' \
     -- --separator "$separator" --json 54 "30${separator}5" N 18 40 E
 done

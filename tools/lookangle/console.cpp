@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <io.h>
+
+#include <string_view>
 #endif
 
 namespace console {
@@ -16,14 +18,33 @@ namespace console {
 
 namespace {
 
-std::string utf8(const wchar_t *text)
+// UTF-16 to UTF-8. A lone surrogate keeps its three-byte form, which is no
+// valid UTF-8, so that the tool refuses it as it refuses broken UTF-8 on
+// Linux.
+std::string utf8(std::wstring_view text)
 {
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    if (size <= 1)
-        return {};
-    std::string out(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, -1, out.data(), size, nullptr, nullptr);
-    out.pop_back();  // the closing null
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char32_t c = text[i];
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF)
+            c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
+        const auto byte = [&](char32_t b) { out += static_cast<char>(b); };
+        if (c < 0x80) {
+            byte(c);
+        } else if (c < 0x800) {
+            byte(0xC0 | c >> 6);
+            byte(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            byte(0xE0 | c >> 12);
+            byte(0x80 | (c >> 6 & 0x3F));
+            byte(0x80 | (c & 0x3F));
+        } else {
+            byte(0xF0 | c >> 18);
+            byte(0x80 | (c >> 12 & 0x3F));
+            byte(0x80 | (c >> 6 & 0x3F));
+            byte(0x80 | (c & 0x3F));
+        }
+    }
     return out;
 }
 

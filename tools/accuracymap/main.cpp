@@ -533,6 +533,10 @@ void printSummary(const std::array<SatelliteMap, 4> &maps, const std::array<Heig
                     band.azimuth.maxAbs, band.azimuth.overShare());
 }
 
+// The page: the template beside this file (accuracy.md.in, built into the
+// program) with its @name@ fields filled in. A line that starts with
+// "[all warned] " or "[some unwarned] " is kept, without that mark, only when
+// the calculator warns at every position below the true horizon or not.
 QString markdown(const std::array<SatelliteMap, 4> &maps, const std::array<HeightBand, 5> &bands)
 {
     Statistic elevation, azimuth;
@@ -552,98 +556,78 @@ QString markdown(const std::array<SatelliteMap, 4> &maps, const std::array<Heigh
     Statistic above30Elevation = high.elevation;
     above30Elevation.add(upper.elevation);
 
-    QString md;
-    QTextStream out(&md);
-    out << "# How close the calculator's figures are\n\n"
-           "The calculator works the antenna's elevation and azimuth out on a flat\n"
-           "picture of the Earth, with fixed factors, and shows them in whole degrees.\n"
-           "That is quick and needs no tables, but the Earth is round, so its figures\n"
-           "differ from the true angles of the antenna. The maps below show by how\n"
-           "much, everywhere the calculator offers a satellite.\n\n"
-           "## How to read the maps\n\n"
-           "Each picture is one satellite. The upper map is the elevation, the lower\n"
-           "one the azimuth. The colour is the calculator's figure minus the true\n"
-           "angle, in degrees: white means the two agree to within a degree, red that\n"
-           "the calculator gives too much, blue too little. Grey is where the\n"
-           "calculator does not offer the satellite at all; purple is where its box\n"
-           "can be ticked but no figures appear. The black line is the true horizon:\n"
-           "on its far side the satellite cannot be seen, whatever the calculator\n"
-           "shows. The triangle marks the point below the satellite; the dots are a\n"
-           "few ports, as the maps have no coastlines. The grid is every 0.5° of\n"
-           "latitude (80° N to 80° S) and longitude.\n\n"
-           "## What it means on board\n\n"
-        << QStringLiteral(
-               "- The elevation the calculator shows is too high at %1 % of the\n"
-               "  positions: on average by %2° (by %3° where the satellite stands 30°\n"
-               "  or higher), and by up to %4°. Aim a little lower than it says.\n"
-               "- The azimuth is good while the satellite stands high: %5° off on\n"
-               "  average above 30° of elevation. Lower down it drifts: %6° on average\n"
-               "  between 10° and 30°, %7° below 10°, and up to %8° where the satellite\n"
-               "  is still above the horizon, at high latitudes far from its meridian.\n"
-               "  Search around the calculator's azimuth there.\n"
-               "- The calculator never shows an elevation below 3°, and it shows\n"
-               "  figures for satellites that are in truth below the horizon (beyond the\n"
-               "  black line) at %9 % of the positions.\n")
-               .arg(number(elevation.higherShare(), 0), number(elevation.signedMean()),
-                    number(above30Elevation.signedMean()), number(elevation.maxAbs), number(above30.mean()),
-                    number(middle.azimuth.mean()), number(low.azimuth.mean()), number(visibleAzimuthMax),
-                    number(shown ? 100.0 * belowHorizon / shown : 0.0))
-        << (belowUnwarned == 0
-                ? "  At every one of them it also shows its low-elevation warning: take\n"
-                  "  that warning seriously, the satellite may not be visible at all, and\n"
-                  "  choose another one.\n"
-                : QStringLiteral("  At %1 of them it shows no low-elevation warning, so check low\n"
-                                 "  satellites with `--exact` (below).\n")
-                      .arg(belowUnwarned))
-        << "- `inmarsat-lookangle --exact` prints the true angles beside the\n"
-           "  calculator's for any position, and `--heading` the bearing from the bow.\n\n"
-           "## The figures\n\n"
-           "Over the grid positions where the calculator shows figures for the\n"
-           "satellite (a grid position is not an equal area: high latitudes count\n"
-           "as much as the equator):\n\n"
-           "| satellite | positions | elevation: mean difference | largest | over 5° | azimuth: mean difference | largest | over 5° | below the true horizon |\n"
-           "|---|---:|---:|---:|---:|---:|---:|---:|---:|\n";
+    QString satelliteRows;
+    QTextStream rows(&satelliteRows);
     for (const SatelliteMap &map : maps) {
-        const long shown = map.elevation.count;
-        out << "| " << fileStem(map.satellite).toUpper() << " | " << shown << " | " << number(map.elevation.mean(), 2)
-            << "° | " << number(map.elevation.maxAbs) << "° | " << number(map.elevation.overShare()) << " % | "
-            << number(map.azimuth.mean(), 2) << "° | " << number(map.azimuth.maxAbs) << "° | "
-            << number(map.azimuth.overShare()) << " % | "
-            << number(shown ? 100.0 * map.belowHorizon / shown : 0.0) << " % |\n";
+        const long count = map.elevation.count;
+        rows << "| " << fileStem(map.satellite).toUpper() << " | " << count << " | " << number(map.elevation.mean(), 2)
+             << "° | " << number(map.elevation.maxAbs) << "° | " << number(map.elevation.overShare()) << " % | "
+             << number(map.azimuth.mean(), 2) << "° | " << number(map.azimuth.maxAbs) << "° | "
+             << number(map.azimuth.overShare()) << " % | "
+             << number(count ? 100.0 * map.belowHorizon / count : 0.0) << " % |\n";
     }
-    out << "\n\"Mean difference\" is the mean of the differences taken without their sign;\n"
-           "\"largest\" the largest of them; \"over 5°\" the share of positions where it is\n"
-           "more than 5°; \"below the true horizon\" the share where the calculator\n"
-           "shows figures for a satellite that cannot be seen. The whole-degree\n"
-           "rounding of the calculator accounts for up to 0.5° of every difference.\n\n"
-           "The same, for all four satellites together, by how high the satellite\n"
-           "truly stands:\n\n"
-           "| true elevation | positions | elevation: mean difference | largest | over 5° | azimuth: mean difference | largest | over 5° |\n"
-           "|---|---:|---:|---:|---:|---:|---:|---:|\n";
+    QString bandRows;
+    QTextStream bandOut(&bandRows);
     for (const HeightBand &band : bands)
-        out << "| " << QString::fromUtf8(band.label) << " | " << band.elevation.count << " | "
-            << number(band.elevation.mean(), 2) << "° | " << number(band.elevation.maxAbs) << "° | "
-            << number(band.elevation.overShare()) << " % | " << number(band.azimuth.mean(), 2) << "° | "
-            << number(band.azimuth.maxAbs) << "° | " << number(band.azimuth.overShare()) << " % |\n";
-    out << "\nWhere the largest differences lie:\n\n";
+        bandOut << "| " << QString::fromUtf8(band.label) << " | " << band.elevation.count << " | "
+                << number(band.elevation.mean(), 2) << "° | " << number(band.elevation.maxAbs) << "° | "
+                << number(band.elevation.overShare()) << " % | " << number(band.azimuth.mean(), 2) << "° | "
+                << number(band.azimuth.maxAbs) << "° | " << number(band.azimuth.overShare()) << " % |\n";
+    QString largest;
+    QTextStream largestOut(&largest);
     for (const SatelliteMap &map : maps) {
-        out << "- " << fileStem(map.satellite).toUpper() << ": elevation at " << where(map.elevation)
-            << ", azimuth at " << where(map.azimuth);
+        largestOut << "- " << fileStem(map.satellite).toUpper() << ": elevation at " << where(map.elevation)
+                   << ", azimuth at " << where(map.azimuth);
         if (map.noFigures)
-            out << "; the box can be ticked without figures at " << map.noFigures << " positions";
-        out << ".\n";
+            largestOut << "; the box can be ticked without figures at " << map.noFigures << " positions";
+        largestOut << ".\n";
     }
-    out << "\n";
+    QString pictures;
+    QTextStream picturesOut(&pictures);
     for (const SatelliteMap &map : maps) {
         const QString name = fileStem(map.satellite).toUpper();
-        out << "## " << name << "\n\n![" << name << ": calculator minus exact elevation and azimuth](accuracy/"
-            << fileStem(map.satellite) << ".png)\n\n";
+        picturesOut << "## " << name << "\n\n![" << name << ": calculator minus exact elevation and azimuth](accuracy/"
+                    << fileStem(map.satellite) << ".png)\n\n";
     }
-    out << "## Regenerating\n\n"
-           "The maps, the figures and this page come from `tools/accuracymap`, which\n"
-           "drives the calculator's own code. After a build:\n\n"
-           "    build/tools/accuracy-map docs\n";
-    return md;
+
+    const std::pair<QString, QString> fields[] = {
+        {"elevation_higher_share", number(elevation.higherShare(), 0)},
+        {"elevation_mean", number(elevation.signedMean())},
+        {"elevation_mean_above_30", number(above30Elevation.signedMean())},
+        {"elevation_largest", number(elevation.maxAbs)},
+        {"azimuth_mean_above_30", number(above30.mean())},
+        {"azimuth_mean_10_to_30", number(middle.azimuth.mean())},
+        {"azimuth_mean_below_10", number(low.azimuth.mean())},
+        {"azimuth_largest_visible", number(visibleAzimuthMax)},
+        {"below_horizon_share", number(shown ? 100.0 * belowHorizon / shown : 0.0)},
+        {"below_horizon_unwarned", QString::number(belowUnwarned)},
+        {"satellite_rows", satelliteRows},
+        {"band_rows", bandRows},
+        {"largest_differences", largest},
+        {"pictures", pictures},
+    };
+
+    QFile file(QStringLiteral(":/accuracy.md.in"));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("accuracy-map: the page template is missing");
+    QString page;
+    for (QString line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        const QString allWarned = QStringLiteral("[all warned] "), someUnwarned = QStringLiteral("[some unwarned] ");
+        if (line.startsWith(allWarned)) {
+            if (belowUnwarned != 0)
+                continue;
+            line.remove(0, allWarned.size());
+        } else if (line.startsWith(someUnwarned)) {
+            if (belowUnwarned == 0)
+                continue;
+            line.remove(0, someUnwarned.size());
+        }
+        page += line + u'\n';
+    }
+    page.chop(1);  // the split added no line of its own after the last end of line
+    for (const auto &[name, value] : fields)
+        page.replace(u'@' + name + u'@', value);
+    return page;
 }
 
 } // namespace

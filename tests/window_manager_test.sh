@@ -37,4 +37,7 @@ until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
   sleep 0.1
 done
 
+# In a sanitizer build, what the system's D-Bus library keeps is not the test's leak.
+LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(cd "$(dirname "$0")" && pwd)/xcb-leaks.supp"
+export LSAN_OPTIONS
 QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$dir "$@"

@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libgl-dev
   libgtest-dev python3 socat
   clang-14 libclang-rt-14-dev llvm-14
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file lintian
   g++-mingw-w64-x86-64-posix wine wine64
   fonts-liberation2 fonts-comic-neue
   locales

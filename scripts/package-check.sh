@@ -37,7 +37,9 @@ else
 fi
 
 failures=0
+checks=0
 check() {  # check NAME COMMAND...
+  checks=$((checks + 1))
   if "${@:2}" >/dev/null 2>&1; then echo "  ok   $1"; else echo "  FAIL $1"; failures=$((failures + 1)); fi
 }
 starts() {  # still running after two seconds: it started and waits for the user
@@ -51,7 +53,16 @@ check "inmarsat-b starts" starts "$root/usr/bin/$(sed -n 's/^Exec=//p' "$root"/u
 check "desktop entry" desktop-file-validate "$root"/usr/share/applications/org.shipradio.InmarsatB.desktop
 check "AppStream metainfo" appstreamcli validate --no-net "$root"/usr/share/metainfo/org.shipradio.InmarsatB.metainfo.xml
 check "icon" test -f "$root"/usr/share/icons/hicolor/48x48/apps/org.shipradio.InmarsatB.png
-check "manual page" test -f "$root"/usr/share/man/man1/inmarsat-lookangle.1
+for page in inmarsat-b inmarsat-lookangle; do
+  check "manual page $page(1), compressed" sh -c "gzip -dc '$root/usr/share/man/man1/$page.1.gz' | grep -q '^\.TH'"
+done
+check "copyright file" grep -q '^License: ' "$root"/usr/share/doc/inmarsat-b/copyright
 check "dependencies computed" sh -c "dpkg-deb -f '$deb' Depends | grep -q libqt6widgets6"
-echo "package: $((7 - failures)) passed, $failures failed"
+# lintian's errors; its warnings and notes are left to judgement.
+lintian_log=$(mktemp)
+if lintian --fail-on error "$deb" >"$lintian_log" 2>&1; then lintian_ok=1; else lintian_ok=0; fi
+check "lintian reports no error" test "$lintian_ok" = 1
+grep '^E:' "$lintian_log" || true
+rm -f "$lintian_log"
+echo "package: $((checks - failures)) passed, $failures failed"
 [ "$failures" -eq 0 ]

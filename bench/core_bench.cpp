@@ -4,9 +4,11 @@
 #include "calculator/calcvalue.h"
 #include "calculator/memorywindow.h"
 #include "platform/messageboxes.h"
-#include "ui_aziel.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -54,19 +56,21 @@ BENCHMARK(LookAngle);
 void WindowHandler(benchmark::State &state)
 {
     Tazimuth window;
-    Ui::Tazimuth &ui = window.controls();
-    ui.Edit1->setText("54");
-    ui.Edit2->setText("30");
-    ui.RadioButton1->click();
-    ui.Edit3->setText("018");
-    ui.Edit4->setText("40");
-    ui.RadioButton4->click();
+    const auto edit = [&window](const char *name) { return window.findChild<QLineEdit *>(QLatin1String(name)); };
+    const auto button = [&window](const char *name) { return window.findChild<QAbstractButton *>(QLatin1String(name)); };
+    edit("Edit1")->setText("54");
+    edit("Edit2")->setText("30");
+    button("RadioButton1")->click();
+    edit("Edit3")->setText("018");
+    edit("Edit4")->setText("40");
+    button("RadioButton4")->click();
+    QAbstractButton *aore = button("aore");
     for (auto _ : state) {
-        ui.aore->setChecked(false);
-        ui.aore->setEnabled(true);
-        ui.aore->setChecked(true);
+        aore->setChecked(false);
+        aore->setEnabled(true);
+        aore->setChecked(true);
     }
-    if (ui.azymutaore->text() != QStringLiteral("214 st."))
+    if (window.findChild<QLabel *>(QStringLiteral("azymutaore"))->text() != QStringLiteral("214 st."))
         state.SkipWithError("the window computed another azimuth");
 }
 BENCHMARK(WindowHandler);

@@ -26,8 +26,6 @@ public:
     explicit Tazimuth(QWidget *parent = nullptr);
     ~Tazimuth() override;
 
-    Ui::Tazimuth &controls() { return *ui; }
-
     // Handlers.
     void FormCreate();
     void Edit1Change();

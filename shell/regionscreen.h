@@ -17,8 +17,6 @@ public:
     explicit RegionScreen(shell::RegionId region, QWidget *parent = nullptr);
     ~RegionScreen() override;
 
-    Ui::RegionScreen &controls() { return *ui; }
-
     // Handlers.
     void BitBtn1Click();
     void BitBtn2Click();

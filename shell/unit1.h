@@ -19,8 +19,6 @@ public:
     explicit TForm1(QWidget *parent = nullptr);
     ~TForm1() override;
 
-    Ui::TForm1 &controls() { return *ui; }
-
     // Handlers.
     void Label1Click();
     void Label2Click();

@@ -15,8 +15,6 @@ public:
     explicit TForm3(QWidget *parent = nullptr);
     ~TForm3() override;
 
-    Ui::TForm3 &controls() { return *ui; }
-
     // Handlers.
     void BitBtn1Click();
     void BitBtn2Click();

@@ -15,8 +15,6 @@ public:
     explicit TForm4(QWidget *parent = nullptr);
     ~TForm4() override;
 
-    Ui::TForm4 &controls() { return *ui; }
-
     // Handlers.
     void BitBtn1Click();
 

@@ -4,8 +4,6 @@
 #include "calculator/utf8.h"
 #include "shell/unit1.h"
 #include "windowtest.h"
-#include "ui_aziel.h"
-#include "ui_unit1.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -16,13 +14,13 @@ class CalculatorWindowTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<ProgramUnderTest> p;
-    Ui::Tazimuth *ui = nullptr;
+    std::unique_ptr<CalculatorControls> ui;
 
     void openCalculator()
     {
-        click(Form1->controls().Label7);
+        click(control(Form1, "Label7"));
         QVERIFY(QTest::qWaitForWindowActive(azimuth));
-        ui = &azimuth->controls();
+        ui = std::make_unique<CalculatorControls>(azimuth);
     }
 
     // Types a position as a user does, the focus hopping from edit to edit.
@@ -209,7 +207,7 @@ private slots:
         QVERIFY(Form1->isVisible());
         QCOMPARE(p->endRequests, 0);
 
-        click(Form1->controls().Label7);
+        click(control(Form1, "Label7"));
         QVERIFY(QTest::qWaitForWindowActive(azimuth));
         pressKey(Qt::Key_Escape);  // anywhere: "&Koniec"
         QCOMPARE(p->endRequests, 1);
@@ -233,7 +231,7 @@ private slots:
         QVERIFY(!Form1->isVisible());
 
         Form1->showWindow();
-        click(Form1->controls().Label7);
+        click(control(Form1, "Label7"));
         QCOMPARE(ui->azymutaore->text(), QStringLiteral("214 st."));
         QVERIFY(ui->aore->isChecked());
 

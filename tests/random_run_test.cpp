@@ -23,8 +23,6 @@
 #include "shell/unit6.h"
 #include "shell/unit7.h"
 #include "windowtest.h"
-#include "ui_aziel.h"
-#include "ui_unit1.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -150,7 +148,7 @@ private:
     {
         p_ = std::make_unique<ProgramUnderTest>();
         QCoreApplication::processEvents();
-        ui_ = &azimuth->controls();
+        ui_ = std::make_unique<CalculatorControls>(azimuth);
         boxesSeen_ = 0;
         staticLabels_.clear();
         for (QLabel *label : azimuth->findChildren<QLabel *>())
@@ -290,7 +288,7 @@ private:
         // open it gets half of the events.
         if (!azimuth->isVisible() && Form1->isVisible() && below(8) == 0) {
             activate(Form1);
-            QTest::mouseClick(Form1->controls().Label7, Qt::LeftButton);
+            QTest::mouseClick(control(Form1, "Label7"), Qt::LeftButton);
             return "TForm1: click Label7";
         }
         QWidget *window = azimuth->isVisible() && below(2) == 0 ? azimuth : pick(windows);
@@ -525,7 +523,7 @@ private:
 
     std::mt19937_64 random_;
     std::unique_ptr<ProgramUnderTest> p_;
-    Ui::Tazimuth *ui_ = nullptr;
+    std::unique_ptr<CalculatorControls> ui_;
     std::size_t boxesSeen_ = 0;
     std::map<QLabel *, QString> staticLabels_;
     bool hemisphereClicked_ = false;

@@ -10,10 +10,6 @@
 #include "shell/unit6.h"
 #include "shell/unit7.h"
 #include "windowtest.h"
-#include "ui_regionscreen.h"
-#include "ui_unit1.h"
-#include "ui_unit3.h"
-#include "ui_unit4.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontInfo>
@@ -30,7 +26,6 @@ class ShellWindowTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<ProgramUnderTest> p;
-    Ui::TForm1 *menu = nullptr;
 
     static QColor colourOf(QWidget *label) { return label->palette().color(QPalette::WindowText); }
 
@@ -38,7 +33,6 @@ private slots:
     void init()
     {
         p = std::make_unique<ProgramUnderTest>();
-        menu = &Form1->controls();
     }
     void cleanup() { p.reset(); }
 
@@ -50,8 +44,8 @@ private slots:
             QVERIFY(!w->isVisible());
         QVERIFY(Form1->isVisible());
         QVERIFY(QTest::qWaitForWindowActive(Form1));
-        QCOMPARE(QApplication::focusWidget(), menu->BitBtn1);
-        QTest::keyClick(menu->BitBtn1, Qt::Key_Return);  // "Koniec" holds the focus
+        QCOMPARE(QApplication::focusWidget(), control(Form1, "BitBtn1"));
+        QTest::keyClick(control(Form1, "BitBtn1"), Qt::Key_Return);  // "Koniec" holds the focus
         QCOMPARE(p->endRequests, 1);
     }
 
@@ -64,8 +58,8 @@ private slots:
             bool menuStays;
         };
         const Entry entries[] = {
-            {menu->Label2, Form5, true}, {menu->Label3, Form6, true}, {menu->Label4, Form7, true},
-            {menu->Label6, Form3, true}, {menu->Label7, azimuth, true}, {menu->Label1, Form2, false},
+            {control(Form1, "Label2"), Form5, true}, {control(Form1, "Label3"), Form6, true}, {control(Form1, "Label4"), Form7, true},
+            {control(Form1, "Label6"), Form3, true}, {control(Form1, "Label7"), azimuth, true}, {control(Form1, "Label1"), Form2, false},
         };
         for (const Entry &e : entries) {
             Form1->showWindow();
@@ -76,12 +70,12 @@ private slots:
             QCOMPARE(Form1->isVisible(), e.menuStays);
         }
         Form1->showWindow();
-        click(menu->BitBtn2);
+        click(control(Form1, "BitBtn2"));
         QVERIFY(Form4->isVisible());
-        QCOMPARE(colourOf(menu->Label1), red);  // an opened entry stays red
+        QCOMPARE(colourOf(control(Form1, "Label1")), red);  // an opened entry stays red
         QCOMPARE(p->endRequests, 0);
 
-        click(menu->BitBtn1);
+        click(control(Form1, "BitBtn1"));
         QCOMPARE(p->endRequests, 1);
         Form1->closeWindow();  // the main menu's close box ends the program too
         QCOMPARE(p->endRequests, 2);
@@ -90,17 +84,17 @@ private slots:
     void regionScreens()
     {
         QCOMPARE(Form5->windowTitle(), QStringLiteral("Atlantic Ocean Ragion - West (AOR-W)"));
-        QCOMPARE(Form2->controls().Memo1->toPlainText().count(u'\n') + 1, 17);
-        QVERIFY(Form2->controls().Memo1->toPlainText().contains(
+        QCOMPARE(control<QPlainTextEdit>(Form2, "Memo1")->toPlainText().count(u'\n') + 1, 17);
+        QVERIFY(control<QPlainTextEdit>(Form2, "Memo1")->toPlainText().contains(
             QStringLiteral("Raisting\t                |   T-Mobil(Niemcy)                   |   111")));
 
         // AOR-E: every way out brings the hidden main menu back.
-        click(menu->Label1);
+        click(control(Form1, "Label1"));
         QVERIFY(!Form1->isVisible());
-        click(Form2->controls().BitBtn1);
+        click(control(Form2, "BitBtn1"));
         QVERIFY(!Form2->isVisible());
         QVERIFY(Form1->isVisible());
-        click(menu->Label1);
+        click(control(Form1, "Label1"));
         Form2->closeWindow();
         QVERIFY(!Form2->isVisible());
         QVERIFY(Form1->isVisible());
@@ -113,14 +107,14 @@ private slots:
             QVERIFY(!screen->isVisible());
             QVERIFY(!Form1->isVisible());
             screen->showWindow();
-            click(screen->controls().BitBtn1);
+            click(control(screen, "BitBtn1"));
             QVERIFY(!screen->isVisible());
             QVERIFY(Form1->isVisible());
         }
 
         // "&Koniec" ends the program without the AOR-E close handler.
-        click(menu->Label1);
-        click(Form2->controls().BitBtn2);
+        click(control(Form1, "Label1"));
+        click(control(Form2, "BitBtn2"));
         QCOMPARE(p->endRequests, 1);
         QVERIFY(!Form1->isVisible());
     }
@@ -175,22 +169,22 @@ private slots:
     void regionScreenKeys()
     {
         // AOR-W: "&OK" holds the focus, so Enter returns to the main menu.
-        click(menu->Label2);
+        click(control(Form1, "Label2"));
         QVERIFY(QTest::qWaitForWindowActive(Form5));
-        QCOMPARE(QApplication::focusWidget(), Form5->controls().BitBtn1);
+        QCOMPARE(QApplication::focusWidget(), control(Form5, "BitBtn1"));
         pressKey(Qt::Key_Return);
         QVERIFY(!Form5->isVisible());
 
         // AOR-E: the text box holds the focus and keeps Enter and Escape.
-        click(menu->Label1);
+        click(control(Form1, "Label1"));
         QVERIFY(QTest::qWaitForWindowActive(Form2));
-        QCOMPARE(QApplication::focusWidget(), Form2->controls().Memo1);
-        const QString text = Form2->controls().Memo1->toPlainText();
+        QCOMPARE(QApplication::focusWidget(), control<QPlainTextEdit>(Form2, "Memo1"));
+        const QString text = control<QPlainTextEdit>(Form2, "Memo1")->toPlainText();
         pressKey(Qt::Key_Return);
         pressKey(Qt::Key_Escape);
         typeText("abc");
         QVERIFY(Form2->isVisible());
-        QCOMPARE(Form2->controls().Memo1->toPlainText(), text);
+        QCOMPARE(control<QPlainTextEdit>(Form2, "Memo1")->toPlainText(), text);
         QCOMPARE(p->endRequests, 0);
         pressAccessKey(Qt::Key_K);  // the access key still works from the text box
         QTRY_COMPARE(p->endRequests, 1);
@@ -198,12 +192,12 @@ private slots:
 
     void directory()
     {
-        QListWidget *list = Form3->controls().ListBox1;
+        QListWidget *list = control<QListWidget>(Form3, "ListBox1");
         QCOMPARE(list->count(), 274);
         QCOMPARE(list->item(0)->text(), QStringLiteral("A:"));
         QCOMPARE(list->currentRow(), -1);
 
-        click(menu->Label6);
+        click(control(Form1, "Label6"));
         QVERIFY(QTest::qWaitForWindowActive(Form3));
         QCOMPARE(QApplication::focusWidget(), list);
         pressKey(Qt::Key_Return);  // in the list: "OK"
@@ -211,7 +205,7 @@ private slots:
 
         Form3->showWindow();
         Form1->hideWindow();
-        click(Form3->controls().BitBtn1);  // "OK" and the close box hide the directory only
+        click(control(Form3, "BitBtn1"));  // "OK" and the close box hide the directory only
         QVERIFY(!Form3->isVisible());
         QVERIFY(!Form1->isVisible());
         Form3->showWindow();
@@ -229,7 +223,7 @@ private slots:
     {
         QCOMPARE(Form4->windowTitle(), QStringLiteral("O mnie !!!"));
         QVERIFY(!(Form4->windowFlags() & Qt::WindowCloseButtonHint));
-        click(menu->BitBtn2);
+        click(control(Form1, "BitBtn2"));
         QVERIFY(QTest::qWaitForWindowActive(Form4));
         pressKey(Qt::Key_Escape);  // no cancel button: nothing happens
         QVERIFY(Form4->isVisible());

@@ -79,14 +79,6 @@ QList<qulonglong> stacking()
     return ids;
 }
 
-template <typename T = QWidget>
-T *child(QWidget *window, const char *name)
-{
-    T *found = window->findChild<T *>(QLatin1String(name));
-    if (!found)
-        qFatal("no %s", name);
-    return found;
-}
 
 // The windows by their object names; the test data are made before the
 // program of each test.
@@ -119,7 +111,7 @@ class WindowManagerTest : public QObject {
     // active window.
     void open(const char *entry, QWidget *window)
     {
-        userClick(child(Form1, entry));
+        userClick(control(Form1, entry));
         QTRY_COMPARE(QApplication::activeWindow(), window);
     }
 
@@ -168,8 +160,8 @@ private slots:
         QFETCH(QByteArray, laterFocus);
 
         open(entry, window);
-        QCOMPARE(QApplication::focusWidget(), child(window, firstFocus));
-        child(window, laterFocus)->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), control(window, firstFocus));
+        control(window, laterFocus)->setFocus(Qt::TabFocusReason);
 
         run("xdotool", {"windowminimize", "--sync", xid(window)});
         QTRY_VERIFY(window->isMinimized());
@@ -179,7 +171,7 @@ private slots:
         QTRY_VERIFY(!window->isMinimized());
         QVERIFY(window->isVisible());
         QCOMPARE(stacking().constLast(), window->winId());
-        QCOMPARE(QApplication::focusWidget(), child(window, laterFocus));
+        QCOMPARE(QApplication::focusWidget(), control(window, laterFocus));
         QVERIFY(xProperty(window, "WM_STATE").contains(QStringLiteral("Normal")));
     }
 
@@ -190,17 +182,17 @@ private slots:
     void directoryTakesTheKeyboard()
     {
         open("Label6", Form3);
-        QCOMPARE(QApplication::focusWidget(), child(Form3, "ListBox1"));
+        QCOMPARE(QApplication::focusWidget(), control(Form3, "ListBox1"));
         userKey("Return");
         QTRY_VERIFY(!Form3->isVisible());
         QCOMPARE(p->endRequests, 0);
         QVERIFY(Form1->isVisible());
 
         open("Label6", Form3);
-        userClick(child(Form1, "Label5"));  // the main menu comes to the front
+        userClick(control(Form1, "Label5"));  // the main menu comes to the front
         QTRY_COMPARE(QApplication::activeWindow(), Form1);
         QTRY_COMPARE(stacking().constLast(), Form1->winId());
-        userClick(child(Form1, "Label6"));
+        userClick(control(Form1, "Label6"));
         QTest::qWait(300);
         QCOMPARE(stacking().constLast(), Form1->winId());
         QCOMPARE(QApplication::activeWindow(), Form1);
@@ -213,26 +205,26 @@ private slots:
     {
         open("Label1", Form2);  // AOR-E hides the main menu
         QVERIFY(!Form1->isVisible());
-        QCOMPARE(QApplication::focusWidget(), child(Form2, "Memo1"));
-        userClick(child(Form2, "BitBtn1"));
+        QCOMPARE(QApplication::focusWidget(), control(Form2, "Memo1"));
+        userClick(control(Form2, "BitBtn1"));
         QTRY_COMPARE(QApplication::activeWindow(), Form1);
-        QCOMPARE(QApplication::focusWidget(), child(Form1, "BitBtn1"));
+        QCOMPARE(QApplication::focusWidget(), control(Form1, "BitBtn1"));
 
         open("Label3", Form6);
         userKey("Return");  // "&OK" holds the focus on IOR
         QTRY_COMPARE(QApplication::activeWindow(), Form1);
-        QCOMPARE(QApplication::focusWidget(), child(Form1, "BitBtn1"));
+        QCOMPARE(QApplication::focusWidget(), control(Form1, "BitBtn1"));
         QCOMPARE(stacking().constLast(), Form1->winId());
 
         open("Label7", azimuth);
-        userClick(child(azimuth, "BitBtn1"));
+        userClick(control(azimuth, "BitBtn1"));
         QTRY_COMPARE(QApplication::activeWindow(), Form1);
-        QCOMPARE(QApplication::focusWidget(), child(Form1, "BitBtn1"));
+        QCOMPARE(QApplication::focusWidget(), control(Form1, "BitBtn1"));
 
         open("BitBtn2", Form4);
         userKey("Return");
         QTRY_COMPARE(QApplication::activeWindow(), Form1);
-        QCOMPARE(QApplication::focusWidget(), child(Form1, "BitBtn2"));  // where the click left it
+        QCOMPARE(QApplication::focusWidget(), control(Form1, "BitBtn2"));  // where the click left it
         QCOMPARE(p->endRequests, 0);
     }
 

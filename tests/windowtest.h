@@ -3,11 +3,15 @@
 // stopping the event loop.
 #pragma once
 
+#include "platform/controls.h"
 #include "platform/handlers.h"
 #include "platform/messageboxes.h"
 #include "shell/program.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 #include <memory>
@@ -38,6 +42,45 @@ public:
     RecordedBoxes recorded;
     int endRequests = 0;
     std::unique_ptr<Program> program;
+};
+
+// A control of a window, found by the object name that its form gives it.
+template <typename Control = QWidget>
+Control *control(const QWidget *window, const char *name)
+{
+    auto *found = window->findChild<Control *>(QLatin1String(name));
+    if (!found)
+        qFatal("%s has no control %s of that kind", qPrintable(window->objectName()), name);
+    return found;
+}
+
+// The calculator window's controls that the tests reach, by their names.
+struct CalculatorControls {
+    explicit CalculatorControls(const QWidget *w)
+        : Edit1(control<platform::Edit>(w, "Edit1")), Edit2(control<platform::Edit>(w, "Edit2")),
+          Edit3(control<platform::Edit>(w, "Edit3")), Edit4(control<platform::Edit>(w, "Edit4")),
+          RadioButton1(control<platform::HemisphereButton>(w, "RadioButton1")),
+          RadioButton2(control<platform::HemisphereButton>(w, "RadioButton2")),
+          RadioButton3(control<platform::HemisphereButton>(w, "RadioButton3")),
+          RadioButton4(control<platform::HemisphereButton>(w, "RadioButton4")),
+          aore(control<QCheckBox>(w, "aore")), aorw(control<QCheckBox>(w, "aorw")),
+          ior(control<QCheckBox>(w, "ior")), por(control<QCheckBox>(w, "por")),
+          Label1(control<QLabel>(w, "Label1")), Label2(control<QLabel>(w, "Label2")),
+          elewacjaaore(control<QLabel>(w, "elewacjaaore")), elewacjaaorw(control<QLabel>(w, "elewacjaaorw")),
+          elewacjaior(control<QLabel>(w, "elewacjaior")), elewacjapor(control<QLabel>(w, "elewacjapor")),
+          azymutaore(control<QLabel>(w, "azymutaore")), azymutaorw(control<QLabel>(w, "azymutaorw")),
+          azymutior(control<QLabel>(w, "azymutior")), azymutpor(control<QLabel>(w, "azymutpor")),
+          BitBtn1(control<QPushButton>(w, "BitBtn1")), BitBtn2(control<QPushButton>(w, "BitBtn2")),
+          BitBtn3(control<QPushButton>(w, "BitBtn3"))
+    {
+    }
+    platform::Edit *Edit1, *Edit2, *Edit3, *Edit4;
+    platform::HemisphereButton *RadioButton1, *RadioButton2, *RadioButton3, *RadioButton4;
+    QCheckBox *aore, *aorw, *ior, *por;
+    QLabel *Label1, *Label2;
+    QLabel *elewacjaaore, *elewacjaaorw, *elewacjaior, *elewacjapor;
+    QLabel *azymutaore, *azymutaorw, *azymutior, *azymutpor;
+    QPushButton *BitBtn1, *BitBtn2, *BitBtn3;
 };
 
 // Clicks a widget in its middle.

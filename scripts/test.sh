@@ -56,7 +56,7 @@ count "package checks" "$(sed -n 's/.*package: \([0-9]*\) passed, 0 failed$/\1/p
 echo "== mingw: the Qt-free parts for Windows, under Wine"
 build mingw
 ctest --preset mingw | tee "$log/mingw"
-count "Windows, under Wine" "$(passed_in "$log/mingw")"
+count "Windows under Wine" "$(passed_in "$log/mingw")"
 
 (IFS=,; echo "${counts[*]}" | sed 's/,/, /g')
 echo "$total passed, 0 failed"

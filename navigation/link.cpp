@@ -4,7 +4,9 @@
 #include <QFile>
 #include <QHostAddress>
 #include <QNetworkDatagram>
+#if INMARSAT_SERIAL_PORT
 #include <QSerialPort>
+#endif
 #include <QTcpSocket>
 #include <QUdpSocket>
 
@@ -39,6 +41,7 @@ QString socketReason(QAbstractSocket::SocketError error, const Source &source)
     }
 }
 
+#if INMARSAT_SERIAL_PORT
 QString serialReason(QSerialPort::SerialPortError error, const QString &port)
 {
     switch (error) {
@@ -49,6 +52,7 @@ QString serialReason(QSerialPort::SerialPortError error, const QString &port)
     default: return QStringLiteral("błąd portu %1").arg(port);
     }
 }
+#endif
 
 // "hhmmss.ss" in seconds of the day.
 std::optional<double> secondsOfDay(const std::string &time)
@@ -233,7 +237,9 @@ void Link::closeDevice()
         tcp_->disconnect(this);
         tcp_->abort();
     }
+#if INMARSAT_SERIAL_PORT
     letGo(serial_);
+#endif
     letGo(tcp_);
     letGo(udp_);
     letGo(file_);
@@ -296,6 +302,7 @@ void Link::receiveFromGpsd(std::string_view bytes)
 
 void Link::openSerial()
 {
+#if INMARSAT_SERIAL_PORT
     const QString port = fromUtf8(source_->device);
     serial_ = new QSerialPort(this);
     serial_->setPortName(port);
@@ -320,6 +327,11 @@ void Link::openSerial()
     });
     setState(LinkState::Receiving,
              QStringLiteral("port %1 otwarty, %2 bit/s").arg(port).arg(source_->baud));
+#else
+    // Built without Qt Serial Port: say so once, and try nothing more.
+    closeDevice();
+    setState(LinkState::Waiting, QStringLiteral("ta wersja programu nie obsługuje portów szeregowych"));
+#endif
 }
 
 void Link::openTcp()

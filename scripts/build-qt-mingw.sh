@@ -99,9 +99,11 @@ launcher=()
 command -v ccache >/dev/null && launcher=(-DQT_USE_CCACHE=ON)
 
 # What the program does not use is left out, to save build time: SQL,
-# printing, D-Bus, OpenGL and Vulkan, XML, Concurrent, TLS, the Direct2D
-# plugin, image format plugins, and tablet support (whose Windows header the
-# Debian sources leave out).
+# printing, D-Bus, Vulkan, XML, Concurrent, TLS, the Direct2D plugin, image
+# format plugins, and tablet support (whose Windows header the Debian sources
+# leave out). OpenGL stays in: the windows platform plugin of Qt 6.4.2 does
+# not compile without it (qwindowswindow.cpp uses QOpenGLStaticContext
+# unguarded).
 configure_base=(
   -G Ninja -DCMAKE_BUILD_TYPE=Release
   -DCMAKE_TOOLCHAIN_FILE="$toolchain"
@@ -112,7 +114,7 @@ configure_base=(
   "${launcher[@]}"
   -DFEATURE_gui=ON -DFEATURE_widgets=ON -DFEATURE_network=ON -DFEATURE_testlib=ON
   -DFEATURE_sql=OFF -DFEATURE_printsupport=OFF -DFEATURE_dbus=OFF
-  -DFEATURE_opengl=OFF -DFEATURE_vulkan=OFF -DFEATURE_xml=OFF
+  -DFEATURE_vulkan=OFF -DFEATURE_xml=OFF
   -DFEATURE_concurrent=OFF -DFEATURE_ssl=OFF -DFEATURE_direct2d=OFF
   -DFEATURE_imageformatplugin=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
   -DFEATURE_tabletevent=OFF

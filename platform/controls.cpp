@@ -231,7 +231,8 @@ void setItemHeight(QAbstractItemView *view, int height)
 void setLabelText(QLabel *label, const QString &text)
 {
     label->setText(text);
-    if (label->isVisible())
+    // A label that wraps its text keeps the width its window gave it.
+    if (label->isVisible() && !label->wordWrap())
         label->adjustSize();
 }
 

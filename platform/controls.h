@@ -82,7 +82,8 @@ qreal bestTabDistance(const QFont &font, const QStringList &lines, QChar bar = u
 void setItemHeight(QAbstractItemView *view, int height);
 
 // Sets a label's text and lets the label take the size of it (a hidden
-// window sizes its labels when it shows).
+// window sizes its labels when it shows); a label that wraps its text keeps
+// its width.
 void setLabelText(QLabel *label, const QString &text);
 
 } // namespace platform

@@ -39,7 +39,6 @@ constexpr ResultLabels resultLabels[] = {
 
 QString separator() { return QString::fromStdString(platform::regionalDecimalSeparator()); }
 
-QString fromUtf8(const std::string &text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 } // namespace
 

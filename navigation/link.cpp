@@ -1,5 +1,7 @@
 #include "navigation/link.h"
 
+#include "navigation/texts.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHostAddress>
@@ -16,8 +18,6 @@
 namespace navigation {
 
 namespace {
-
-QString fromUtf8(const std::string &text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QString endpoint(const Source &source)
 {

@@ -8,8 +8,15 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace navigation {
+
+// A UTF-8 text of the plain parts as a QString.
+inline QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // 21.34 → "21,3 st."
 QString tenthsOfDegree(double degrees, const QString &separator);

@@ -16,7 +16,6 @@ namespace {
 
 const QString none = QStringLiteral("—");
 
-QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QString calculatorFigure(const calc::SatelliteShown &shown, const std::optional<int> &value)
 {

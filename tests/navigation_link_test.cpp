@@ -195,6 +195,23 @@ private slots:
         QVERIFY(link.stateText().startsWith(QStringLiteral("nie można otworzyć pliku /nonexistent/rejs.nmea")));
     }
 
+#if !INMARSAT_SERIAL_PORT
+    // Built without Qt Serial Port: a serial line is refused in words, once,
+    // and nothing is tried again.
+    void serialLineUnsupported()
+    {
+        Link link;
+        QSignalSpy changes(&link, &Link::stateChanged);
+        link.start(parsed("serial:COM1@4800"));
+        QCOMPARE(link.state(), LinkState::Waiting);
+        QCOMPARE(link.stateText(), QStringLiteral("ta wersja programu nie obsługuje portów szeregowych"));
+        const qsizetype reported = changes.size();
+        QTest::qWait(1500);
+        QCOMPARE(changes.size(), reported);
+    }
+#elif defined(Q_OS_WIN)
+    void serialLine() { QSKIP("no pseudo-terminal pair on Windows"); }
+#else
     // The serial path, through a pseudo-terminal pair that socat makes.
     void serialLine()
     {
@@ -225,6 +242,7 @@ private slots:
         QVERIFY(pair.waitForFinished(5000));
         QTRY_COMPARE_WITH_TIMEOUT(link.state(), LinkState::Waiting, 5000);
     }
+#endif
 };
 
 QTEST_GUILESS_MAIN(LinkTest)

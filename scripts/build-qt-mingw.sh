@@ -9,7 +9,8 @@
 # /var/cache/inmarsat-b/qt-6.4.2-mingw), outside the checkout. A stamp there
 # holds a hash of this script, the toolchain file and the source package
 # versions; while they are unchanged, the script reuses the build and returns
-# at once. The sources are the versions of the machine's own Qt packages,
+# at once, and a build that stopped half-way goes on from where it stopped
+# (its work folder is $INMARSAT_QT_MINGW.work). The sources are the versions of the machine's own Qt packages,
 # whose tools (moc, rcc, uic) the cross build uses, so the two always match.
 # They are fetched with `apt-get source` through deb-src entries derived from
 # the machine's apt sources, with apt's state kept in a private directory: the
@@ -52,7 +53,13 @@ else
   rebuild_base=true
   rm -rf "$prefix"
 fi
-rm -rf "$work"
+# A build that stopped half-way (interrupted, or the machine went down) goes
+# on where it stopped, if this script and its inputs are unchanged.
+if [ -f "$work/inmarsat-stamp" ] && [ "$(cat "$work/inmarsat-stamp")" = "$stamp" ]; then
+  echo "Qt for MinGW: going on with the build in $work"
+else
+  rm -rf "$work"
+fi
 mkdir -p "$prefix" "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/apt/sources.list.d"
 
 # deb-src twins of the machine's deb entries, in both of apt's formats.
@@ -81,13 +88,18 @@ apt_private=(
   -o "Dir::Cache::pkgcache=" -o "Dir::Cache::srcpkgcache="
   -o "APT::Sandbox::User=root"
 )
+fetched() { find "$work" -maxdepth 1 -type d -name "${1%%=*}-*" | head -n1; }
 fetch() {  # source package=version; prints the unpacked directory
-  (cd "$work" && apt-get "${apt_private[@]}" source "$1") >>"$log" 2>&1 || return 1
-  find "$work" -maxdepth 1 -type d -name "${1%%=*}-*" | head -n1
+  if [ -z "$(fetched "$1")" ]; then
+    [ -f "$work/apt/updated" ] || { apt-get "${apt_private[@]}" update >>"$log" 2>&1 && touch "$work/apt/updated"; }
+    echo "== $(date -u '+%F %T') fetching $1" >>"$log"
+    (cd "$work" && apt-get "${apt_private[@]}" source "$1") >>"$log" 2>&1 || return 1
+  fi
+  fetched "$1"
 }
 
-echo "== $(date -u '+%F %T') fetching ${sources[*]}" >"$log"
-apt-get "${apt_private[@]}" update >>"$log" 2>&1
+: >"$log"
+echo "$stamp" >"$work/inmarsat-stamp"
 
 # Later builds against this Qt use its qt.toolchain.cmake, which loads the
 # toolchain file it was built with: keep a copy of that inside the prefix.
@@ -99,11 +111,12 @@ launcher=()
 command -v ccache >/dev/null && launcher=(-DQT_USE_CCACHE=ON)
 
 # What the program does not use is left out, to save build time: SQL,
-# printing, D-Bus, Vulkan, XML, Concurrent, TLS, the Direct2D plugin, image
-# format plugins, and tablet support (whose Windows header the Debian sources
-# leave out). OpenGL stays in: the windows platform plugin of Qt 6.4.2 does
-# not compile without it (qwindowswindow.cpp uses QOpenGLStaticContext
-# unguarded).
+# printing, D-Bus, Vulkan, XML, Concurrent, TLS with its Schannel backend, the
+# Direct2D plugin and the DirectWrite 3 font database that comes with it
+# (both used only on request at run time), image format plugins, and tablet
+# support (whose Windows header the Debian sources leave out). OpenGL stays
+# in: the windows platform plugin of Qt 6.4.2 does not compile without it
+# (qwindowswindow.cpp uses QOpenGLStaticContext unguarded).
 configure_base=(
   -G Ninja -DCMAKE_BUILD_TYPE=Release
   -DCMAKE_TOOLCHAIN_FILE="$toolchain"
@@ -115,7 +128,7 @@ configure_base=(
   -DFEATURE_gui=ON -DFEATURE_widgets=ON -DFEATURE_network=ON -DFEATURE_testlib=ON
   -DFEATURE_sql=OFF -DFEATURE_printsupport=OFF -DFEATURE_dbus=OFF
   -DFEATURE_vulkan=OFF -DFEATURE_xml=OFF
-  -DFEATURE_concurrent=OFF -DFEATURE_ssl=OFF -DFEATURE_direct2d=OFF
+  -DFEATURE_concurrent=OFF -DFEATURE_ssl=OFF -DFEATURE_schannel=OFF -DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF
   -DFEATURE_imageformatplugin=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
   -DFEATURE_tabletevent=OFF
   -DFEATURE_zstd=OFF

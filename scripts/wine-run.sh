@@ -14,4 +14,9 @@ mkdir -p "$WINEPREFIX"
 if wineserver -p </dev/null >/dev/null 2>&1; then
   wine cmd /c exit </dev/null >/dev/null 2>&1
 fi
+# Wine keeps QT_* variables from Windows programs (they are meant for the
+# host's Qt) unless they come as WINEQT_*: pass the caller's on.
+for name in $(env | sed -n 's/^\(QT_[A-Za-z0-9_]*\)=.*/\1/p'); do
+  eval "export WINE$name=\"\$$name\""
+done
 exec wine "$@"

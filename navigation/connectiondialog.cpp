@@ -7,7 +7,9 @@
 #include "ui_connectiondialog.h"
 
 #include <QLineEdit>
+#if INMARSAT_SERIAL_PORT
 #include <QSerialPortInfo>
+#endif
 
 namespace navigation {
 
@@ -61,9 +63,11 @@ void ConnectionDialog::fillChoices()
     QStringList choices;
     if (link_.source())
         choices << sourceDisplay(*link_.source());
+#if INMARSAT_SERIAL_PORT
     const auto ports = QSerialPortInfo::availablePorts();
     for (const QSerialPortInfo &port : ports)
         choices << QStringLiteral("serial:%1@%2").arg(port.systemLocation()).arg(defaultBaud);
+#endif
     choices << QStringLiteral("gpsd") << QStringLiteral("tcp:127.0.0.1:10110") << QStringLiteral("udp:10110");
     choices.removeDuplicates();
     ui->sourceEdit->clear();

@@ -116,8 +116,10 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::newRow("Polish, comma") << QByteArray("pl_PL.UTF-8") << "30,5" << "54 st. 30,5 min. North";
         QTest::newRow("Polish, full stop") << QByteArray("pl_PL.UTF-8") << "30.5" << "-----";
+#ifndef Q_OS_WIN  // Windows keeps the user's settings, Polish in the tests
         QTest::newRow("missing, full stop") << QByteArray("pl_PL.UTF-8@missing") << "30.5" << "54 st. 30.5 min. North";
         QTest::newRow("missing, comma") << QByteArray("pl_PL.UTF-8@missing") << "30,5" << "-----";
+#endif
     }
     void separatorFromTheSystem()
     {

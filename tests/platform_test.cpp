@@ -1,4 +1,5 @@
 // The platform layer's own rules, checked once here.
+#include "platform/application.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/handlers.h"
@@ -17,6 +18,9 @@ class PlatformTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The program's font substitutes, which the station lists are measured in.
+    void initTestCase() { platform::prepareApplication(*qApp); }
+
     void errorReportAddsAFullStop_data()
     {
         QTest::addColumn<QString>("message");
@@ -142,8 +146,12 @@ private slots:
         QTest::addColumn<QByteArray>("locale");
         QTest::addColumn<QString>("separator");
         QTest::newRow("Polish") << QByteArray("pl_PL.UTF-8") << QStringLiteral(",");
+#ifndef Q_OS_WIN
+        // The C library reads the settings at every call; Windows keeps the
+        // user's settings, which the tests run with Polish.
         QTest::newRow("C") << QByteArray("C") << QStringLiteral(".");
         QTest::newRow("not on the system") << QByteArray("pl_PL.UTF-8@missing") << QStringLiteral(".");
+#endif
     }
     void regionalSeparator()
     {

@@ -58,7 +58,13 @@ readme() { sed 's/$/\r/' >"$1/README.txt"; }
 
 program=inmarsat-b-$version-win64
 mkdir -p "$out/$program/platforms"
-cp "$gui/shell/inmarsat-b.exe" "$out/$program/"
+built() {  # built BUILD-DIR NAME: the built program (Qt puts it at the top on Windows)
+  local file
+  file=$(find "$1" -name "$2" -type f -not -path '*/CMakeFiles/*' | head -n1)
+  [ -n "$file" ] || { echo "package-windows: no $2 in $1" >&2; exit 1; }
+  echo "$file"
+}
+cp "$(built "$gui" inmarsat-b.exe)" "$out/$program/"
 cp "$qt/plugins/platforms/qwindows.dll" "$out/$program/platforms/"
 copy_imports "$out/$program" "$out/$program/inmarsat-b.exe"
 copy_imports "$out/$program" "$out/$program/platforms/qwindows.dll"
@@ -75,7 +81,7 @@ EOF
 
 lookangle=inmarsat-lookangle-$version-win64
 mkdir -p "$out/$lookangle"
-cp "$tool/tools/inmarsat-lookangle.exe" "$out/$lookangle/"
+cp "$(built "$tool" inmarsat-lookangle.exe)" "$out/$lookangle/"
 copy_imports "$out/$lookangle" "$out/$lookangle/inmarsat-lookangle.exe"
 readme "$out/$lookangle" <<EOF
 inmarsat-lookangle $version dla Windows (64-bitowy)

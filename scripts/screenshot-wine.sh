@@ -6,23 +6,33 @@
 # scripts/package-windows.sh. Usage: scripts/screenshot-wine.sh [zip]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+repo=$PWD
 zip=$(realpath "${1:-$(ls build-windows/inmarsat-b-*-win64.zip | head -n1)}")
 out=$PWD/docs/screenshots/windows-wine.png
 work=$(mktemp -d)
 cd "$work"
 unzip -q "$zip"
 
-export DISPLAY=:78 WINEDEBUG=-all WINEPREFIX=$work/wine LC_ALL=pl_PL.UTF-8
+export DISPLAY=:78 LC_ALL=pl_PL.UTF-8 INMARSAT_WINEPREFIX=$work/wine
+unset QT_QPA_PLATFORM
 Xvfb "$DISPLAY" -screen 0 1024x768x24 >/dev/null 2>&1 &
 xvfb=$!
-trap 'wineserver -k 2>/dev/null; kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+trap 'WINEPREFIX=$INMARSAT_WINEPREFIX wineserver -k 2>/dev/null; kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 sleep 1
 openbox >/dev/null 2>&1 &
-wineserver -p
-wine cmd /c exit >/dev/null 2>&1
-(cd inmarsat-b-*-win64 && wine inmarsat-b.exe </dev/null >/dev/null 2>&1) &
+(cd inmarsat-b-*-win64 && "$repo/scripts/wine-run.sh" inmarsat-b.exe </dev/null >/dev/null 2>&1) &
 
-window() { xdotool search --sync --onlyvisible --name "$1" | head -n 1; }
+# A window by its caption. Wine makes and drops windows while a program
+# starts, which can make a waiting xdotool search fail: ask again instead.
+window() {
+  local id tries=0
+  until id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) && [ -n "$id" ]; do
+    tries=$((tries + 1))
+    [ "$tries" -lt 240 ] || { echo "screenshot-wine: no window \"$1\"" >&2; return 1; }
+    sleep 0.5
+  done
+  echo "$id"
+}
 # Clicks at a point of a window's client area.
 click() {
   local id; id=$(window "$1")

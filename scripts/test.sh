@@ -7,15 +7,24 @@
 #             (scripts/fuzz.sh);
 #   package   the Debian package, built and checked (scripts/package-check.sh;
 #             installed with apt-get only where CI is set);
-#   mingw     the Qt-free parts cross-built for Windows, their tests under Wine.
+#   mingw     the Qt-free parts cross-built for Windows, their tests under Wine;
+#   mingw-gui the program for Windows, against Qt cross-built from Debian's
+#             sources (scripts/build-qt-mingw.sh, reused once built), its
+#             window tests under Wine, and the two Windows zips, unpacked and
+#             run (scripts/package-windows.sh, scripts/windows-zip-check.sh).
 # One count line per stage; the last line adds them up.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 log=$(mktemp -d)
-trap 'rm -rf "$log"' EXIT
 export QT_QPA_PLATFORM=offscreen
+
+# Qt for Windows takes longest to build: it starts now, at the lowest
+# priority, using what the other stages leave idle; the last stage waits.
+scripts/build-qt-mingw.sh >"$log/qt-mingw" 2>&1 &
+qt_build=$!
+trap 'kill $qt_build 2>/dev/null; rm -rf "$log"' EXIT
 
 # The tests that CTest runs passed, from their summary lines.
 passed_in() { awk '/tests passed, 0 tests failed out of/ { n += $NF } END { print n + 0 }' "$@"; }
@@ -57,6 +66,15 @@ echo "== mingw: the Qt-free parts for Windows, under Wine"
 build mingw
 ctest --preset mingw | tee "$log/mingw"
 count "Windows under Wine" "$(passed_in "$log/mingw")"
+
+echo "== mingw-gui: the program for Windows, under Wine"
+wait "$qt_build" || { cat "$log/qt-mingw" >&2; exit 1; }
+cat "$log/qt-mingw"
+build mingw-gui
+ctest --preset mingw-gui | tee "$log/mingw-gui"
+scripts/package-windows.sh
+scripts/windows-zip-check.sh | tee "$log/windows-zips"
+count "Windows program under Wine" $(($(passed_in "$log/mingw-gui") + $(sed -n 's/^windows zips: \([0-9]*\) passed, 0 failed$/\1/p' "$log/windows-zips")))
 
 (IFS=,; echo "${counts[*]}" | sed 's/,/, /g')
 echo "$total passed, 0 failed"

@@ -33,11 +33,13 @@ window() {
   done
   echo "$id"
 }
-# Clicks at a point of a window's client area.
+# Clicks at a point of a window's client area (xwininfo's corner: xdotool's
+# counts the frame twice for Wine's windows).
 click() {
-  local id; id=$(window "$1")
-  eval "$(xdotool getwindowgeometry --shell "$id")"
-  xdotool mousemove $((X + $2)) $((Y + $3)) click 1
+  local id x y; id=$(window "$1")
+  x=$(xwininfo -id "$id" | sed -n 's/.*Absolute upper-left X: *//p')
+  y=$(xwininfo -id "$id" | sed -n 's/.*Absolute upper-left Y: *//p')
+  xdotool mousemove $((x + $2)) $((y + $3)) click 1
   sleep 0.5
 }
 

@@ -24,7 +24,7 @@ export QT_QPA_PLATFORM=offscreen
 # priority, using what the other stages leave idle; the last stage waits.
 scripts/build-qt-mingw.sh >"$log/qt-mingw" 2>&1 &
 qt_build=$!
-trap 'kill $qt_build 2>/dev/null; rm -rf "$log"' EXIT
+trap 'kill $qt_build 2>/dev/null || true; rm -rf "$log"' EXIT
 
 # The tests that CTest runs passed, from their summary lines.
 passed_in() { awk '/tests passed, 0 tests failed out of/ { n += $NF } END { print n + 0 }' "$@"; }

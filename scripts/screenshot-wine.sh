@@ -2,7 +2,7 @@
 # Takes the README's Windows screenshot: the program from its Windows zip,
 # unpacked as a user would, under Wine on a virtual display with openbox; the
 # main menu and the calculator after computing AOR-E and IOR.
-# Needs: xvfb openbox xdotool imagemagick (apt-get), and the zip made by
+# Needs: xvfb openbox xdotool x11-utils imagemagick (apt-get), and the zip made by
 # scripts/package-windows.sh. Usage: scripts/screenshot-wine.sh [zip]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,7 +11,7 @@ zip=$(realpath "${1:-$(ls build-windows/inmarsat-b-*-win64.zip | head -n1)}")
 out=$PWD/docs/screenshots/windows-wine.png
 work=$(mktemp -d)
 cd "$work"
-unzip -q "$zip"
+cmake -E tar xf "$zip"
 
 export DISPLAY=:78 LC_ALL=pl_PL.UTF-8 INMARSAT_WINEPREFIX=$work/wine
 unset QT_QPA_PLATFORM

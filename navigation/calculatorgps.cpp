@@ -123,17 +123,31 @@ void CalculatorGps::enterFixPosition()
                                  .arg(why));
         return;
     }
-    auto *newPosition = control<QAbstractButton>("BitBtn2");
-    auto *latDegrees = control<QLineEdit>("Edit1");
-    auto *latMinutes = control<QLineEdit>("Edit2");
-    auto *lonDegrees = control<QLineEdit>("Edit3");
-    auto *lonMinutes = control<QLineEdit>("Edit4");
-    auto *north = control<QAbstractButton>("RadioButton1");
-    auto *south = control<QAbstractButton>("RadioButton2");
-    auto *west = control<QAbstractButton>("RadioButton3");
-    auto *east = control<QAbstractButton>("RadioButton4");
-    if (!newPosition || !latDegrees || !latMinutes || !lonDegrees || !lonMinutes || !north || !south || !west || !east)
+    // Every control is found before anything is touched: a window that
+    // lacks one says so and keeps its position.
+    QStringList missing;
+    const auto find = [&](auto *&found, const char *name) {
+        found = control<std::remove_reference_t<decltype(*found)>>(name);
+        if (!found)
+            missing << QString::fromLatin1(name);
+    };
+    QAbstractButton *newPosition, *north, *south, *west, *east;
+    QLineEdit *latDegrees, *latMinutes, *lonDegrees, *lonMinutes;
+    find(newPosition, "BitBtn2");
+    find(latDegrees, "Edit1");
+    find(latMinutes, "Edit2");
+    find(lonDegrees, "Edit3");
+    find(lonMinutes, "Edit4");
+    find(north, "RadioButton1");
+    find(south, "RadioButton2");
+    find(west, "RadioButton3");
+    find(east, "RadioButton4");
+    if (!missing.isEmpty()) {
+        platform::warningBox(QStringLiteral("Nie można wpisać pozycji z GPS: w oknie kalkulatora brak pól %1.\n"
+                                            "Pozycja w kalkulatorze nie została zmieniona.")
+                                 .arg(missing.join(QStringLiteral(", "))));
         return;
+    }
 
     const nmea::FixWords words = nmea::fixWords(fix->latitude, fix->longitude, platform::regionalDecimalSeparator());
     // As a user enters another position: "Nowa pozycja" first. It takes away

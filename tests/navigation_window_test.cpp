@@ -222,6 +222,26 @@ private slots:
         QVERIFY(tickAllAndRecord() == before);
     }
 
+    // A calculator that lacks a control it needs: Ctrl+G says which in a
+    // box and touches nothing, not even "Nowa pozycja".
+    void ctrlGWithAControlMissing()
+    {
+        Multiplexer mux(epoch("120000.00"));
+        openCalculator();
+        enterPosition("10", "15", "RadioButton2", "020", "00", "RadioButton3");
+        const CalculatorShows before = tickAllAndRecord();
+        connectTo(mux);
+        child(azimuth, "Edit3")->setObjectName(QStringLiteral("renamed"));
+
+        pressInCalculator(Qt::Key_G);
+        QCOMPARE(p->recorded.boxes.size(), std::size_t(1));
+        QVERIFY2(p->recorded.boxes.back().text.contains(QStringLiteral("brak pól Edit3")),
+                 qPrintable(p->recorded.boxes.back().text));
+        p->recorded.boxes.clear();
+        child(azimuth, "renamed")->setObjectName(QStringLiteral("Edit3"));
+        QVERIFY(tickAllAndRecord() == before);
+    }
+
     // The tooltips tell the true angles for the position the calculator
     // has stored, NMEA or not, and follow each new entry.
     void resultTooltipsShowTheTrueAngles()

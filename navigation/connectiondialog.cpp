@@ -27,7 +27,7 @@ ConnectionDialog::ConnectionDialog(Link &link, QWidget *parent)
 
     connect(&ticker_, &QTimer::timeout, this, &ConnectionDialog::refresh);
     connect(&link_, &Link::stateChanged, this, &ConnectionDialog::refresh);
-    connect(&link_, &Link::countsChanged, this, &ConnectionDialog::refresh);
+    connect(&link_, &Link::fixReceived, this, &ConnectionDialog::refresh);
     connect(ui->connectButton, &QPushButton::clicked, this, platform::guarded([this] { connectClicked(); }));
     connect(ui->disconnectButton, &QPushButton::clicked, this, [this] {
         ui->errorValue->hide();

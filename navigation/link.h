@@ -1,18 +1,30 @@
 // The connection to the ship's navigation data: opens the chosen source,
 // reads it without ever blocking the event loop, and keeps the newest fix
-// and true heading with the moment each was received. A connection that
-// fails or drops is tried again after a growing pause (1 s up to 30 s); its
-// state is only reported, never shown in a message box.
+// and true heading with the moment each was received.
 //
-// A position received more than 10 s ago, or a heading more than 3 s ago
-// (the computer's own clock), is stale: freshFix() and freshHeading() give
-// nothing then, so that stale data is never used without saying so.
+// The rules about data live here, the same for every source; the transport
+// (serial line, TCP, UDP, a replayed log) only moves bytes, and the decoder
+// (NMEA 0183, gpsd) only reads them:
+// - A source that fails or drops is tried again after a growing pause (1 s
+//   up to 30 s), which starts again once good data has arrived. Its state
+//   is only reported, never shown in a message box.
+// - The watchdog: a source that sends nothing for silenceMs is said to be
+//   silent; a TCP stream is then dropped and connected again. A connection
+//   that is not made within connectTimeoutMs is given up and tried again.
+// - When the data falls quiet for quietMs, what the decoder holds complete
+//   is reported, without waiting for the next epoch.
+// - A position received more than 10 s ago, or a heading more than 3 s ago
+//   (the computer's own clock), is stale: freshFix() and freshHeading() give
+//   nothing then, so that stale data is never used without saying so.
+// - A replayed log is paced by its own UTC times, one epoch after another.
 #pragma once
 
 #include "navigation/source.h"
+#include "navigation/transport.h"
 #include "nmea/reader.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 
@@ -21,22 +33,9 @@
 #include <optional>
 #include <string>
 
-class QFile;
-class QSerialPort;
-class QTcpSocket;
-class QUdpSocket;
-
 namespace navigation {
 
-enum class LinkState {
-    Off,         // no source chosen
-    Connecting,  // a TCP connection on its way
-    Receiving,   // connected, or the serial port open
-    Listening,   // UDP: bound to the port
-    Replaying,   // a log being replayed
-    Finished,    // the whole log replayed
-    Waiting,     // failed or dropped; tried again after a pause
-};
+class Decoder;
 
 inline constexpr qint64 positionStaleAfterMs = 10'000;
 inline constexpr qint64 headingStaleAfterMs = 3'000;
@@ -73,6 +72,8 @@ public:
     // The link's clock in milliseconds; tests put their own in its place.
     qint64 now() const { return clock_(); }
     void setClock(std::function<qint64()> clock) { clock_ = std::move(clock); }
+    // How long a source may stay silent (silenceMs unless a test says less).
+    void setSilenceTimeout(int milliseconds) { silenceTimer_.setInterval(milliseconds); }
 
     const std::optional<ReceivedFix> &lastFix() const { return fix_; }
     const std::optional<ReceivedHeading> &lastHeading() const { return heading_; }
@@ -83,8 +84,6 @@ public:
     std::optional<nmea::Fix> freshFix() const;
     std::optional<nmea::Heading> freshHeading() const;
 
-    // How long the data must be quiet before the open epoch's fix is
-    // reported, and how long a stream may stay silent before it is dropped.
     static constexpr int quietMs = 250;
     static constexpr int silenceMs = 60'000;
     static constexpr int connectTimeoutMs = 10'000;
@@ -100,21 +99,14 @@ signals:
 
 private:
     void open();
-    void closeDevice();
-    template <typename Device>
-    void letGo(Device *&device);
+    void closeSource();
     void setState(LinkState state, const QString &text);
     void retryLater(const QString &reason);
-    void newReader();
-    void receive(std::string_view bytes);
-    void receiveFromGpsd(std::string_view bytes);
-    void dropped(const QString &reason);
 
-    void openSerial();
-    void openTcp();
-    void openUdp();
-    void openFile();
-    void replayStep();
+    void opened(LinkState state, const QString &where);
+    void received(const QByteArray &bytes);
+    void ended();
+    void silent();
     void dataTimeSeen(const std::string &time);
 
     void onFix(const nmea::Fix &fix);
@@ -124,36 +116,27 @@ private:
     std::optional<Source> source_;
     LinkState state_ = LinkState::Off;
     QString stateText_;
+    // What the open transport said it is, to come back to after a silence.
+    LinkState openState_ = LinkState::Off;
+    QString openText_;
 
-    QSerialPort *serial_ = nullptr;
-    QTcpSocket *tcp_ = nullptr;
-    QUdpSocket *udp_ = nullptr;
-    QFile *file_ = nullptr;
-
-    std::unique_ptr<nmea::Reader> reader_;
-    nmea::Counts earlierCounts_;  // of the readers of earlier connections
+    QPointer<Transport> transport_;
+    std::unique_ptr<Decoder> decoder_;
+    nmea::Counts earlierCounts_;  // of the decoders of earlier connections
     std::uint64_t goodSeen_ = 0;
 
     std::optional<ReceivedFix> fix_;
     std::optional<ReceivedHeading> heading_;
     std::optional<qint64> dataAt_;
 
-    // gpsd: its own JSON lines are skipped, the NMEA it passes on is read.
-    bool gpsdLineStart_ = true;
-    bool gpsdSkipping_ = false;
-
-    // Replay: the unread part of the log, and the data time last paced to.
-    std::string replayBuffer_;
-    bool replayAtEnd_ = false;
+    // Replay: the data time last paced to.
     std::optional<double> pacedTime_;
-    std::optional<int> pauseMs_;
 
     int retryMs_ = firstRetryMs;
     QTimer retryTimer_;
     QTimer quietTimer_;
     QTimer silenceTimer_;
     QTimer connectTimer_;
-    QTimer replayTimer_;
 };
 
 } // namespace navigation

@@ -119,6 +119,21 @@ std::variant<std::pair<std::string, std::uint16_t>, SourceError> readHostAndPort
     return std::pair{std::string(host), std::get<std::uint16_t>(p)};
 }
 
+// Four decimal numbers of 0 to 255, with points between them.
+bool isIpv4Address(std::string_view text)
+{
+    for (int part = 0; part < 4; ++part) {
+        const std::size_t point = text.find('.');
+        const std::string_view number = part < 3 ? text.substr(0, point) : text;
+        std::uint16_t value = 0;
+        if ((part < 3 && point == std::string_view::npos) || number.size() > 3 ||
+            !readNumber<std::uint16_t>(number, 0, 255, value))
+            return false;
+        text = part < 3 ? text.substr(point + 1) : std::string_view{};
+    }
+    return true;
+}
+
 std::variant<Source, SourceError> readSerial(std::string_view rest)
 {
     Source source;
@@ -144,7 +159,7 @@ std::variant<Source, SourceError> readSerial(std::string_view rest)
 
 std::string_view sourceForms()
 {
-    return "serial:PORT[@SZYBKOŚĆ], tcp:HOST:PORT, udp:PORT, gpsd[:HOST[:PORT]], file:ŚCIEŻKA";
+    return "serial:PORT[@SZYBKOŚĆ], tcp:HOST:PORT, udp:[ADRES:]PORT, gpsd[:HOST[:PORT]], file:ŚCIEŻKA";
 }
 
 std::variant<Source, SourceError> parseSource(std::string_view text)
@@ -181,12 +196,23 @@ std::variant<Source, SourceError> parseSource(std::string_view text)
         return source;
     }
     if (kind == "udp") {
-        auto p = readPort(rest);
-        if (auto *error = std::get_if<SourceError>(&p))
-            return *error;
         Source source;
         source.kind = SourceKind::Udp;
-        source.port = std::get<std::uint16_t>(p);
+        if (rest.find(':') == std::string_view::npos) {
+            auto p = readPort(rest);
+            if (auto *error = std::get_if<SourceError>(&p))
+                return *error;
+            source.port = std::get<std::uint16_t>(p);
+            return source;
+        }
+        auto hp = readHostAndPort(rest, -1);
+        if (auto *error = std::get_if<SourceError>(&hp))
+            return *error;
+        source.host = std::get<0>(hp).first;
+        source.port = std::get<0>(hp).second;
+        if (source.host.find(':') == std::string::npos && !isIpv4Address(source.host))
+            return SourceError{"Źródło UDP słucha na adresie IP tego komputera albo grupy multicast, np. "
+                               "udp:239.192.0.1:10110, a nie na " + quoted(source.host) + "."};
         return source;
     }
     if (kind == "file") {
@@ -213,7 +239,8 @@ std::string sourceText(const Source &source)
     switch (source.kind) {
     case SourceKind::Serial: return "serial:" + source.device + "@" + std::to_string(source.baud);
     case SourceKind::Tcp: return "tcp:" + hostText() + ":" + std::to_string(source.port);
-    case SourceKind::Udp: return "udp:" + std::to_string(source.port);
+    case SourceKind::Udp:
+        return "udp:" + (source.host.empty() ? std::string() : hostText() + ":") + std::to_string(source.port);
     case SourceKind::Gpsd: return "gpsd:" + hostText() + ":" + std::to_string(source.port);
     case SourceKind::File: return "file:" + source.path;
     }

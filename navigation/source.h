@@ -2,6 +2,8 @@
 //   serial:PORT[@BAUD]      a serial line, 4800 baud unless given
 //   tcp:HOST:PORT           a client of a multiplexer
 //   udp:PORT                datagrams to that port on every address
+//   udp:ADDRESS:PORT        to that address only; a multicast address is
+//                           joined as a group
 //   gpsd[:HOST[:PORT]]      a gpsd daemon, 127.0.0.1:2947 unless given
 //   file:PATH               a recorded log, replayed at its own pace
 // Plain C++: the text is read here, the connection is made elsewhere.
@@ -18,11 +20,15 @@ enum class SourceKind { Serial, Tcp, Udp, Gpsd, File };
 
 struct Source {
     SourceKind kind = SourceKind::Tcp;
-    std::string host;          // tcp, gpsd; an IPv6 address without its brackets
+    std::string host;          // tcp, gpsd; udp: an address or empty (every
+                               // address); an IPv6 address without its brackets
     std::uint16_t port = 0;    // tcp, udp, gpsd
     std::string device;        // serial: "/dev/ttyUSB0", "COM3"
     std::int32_t baud = 0;     // serial
     std::string path;          // file
+    // Sentences without a "*hh" checksum are read too (strictly), for a
+    // device that sends none; not part of the written form.
+    bool acceptMissingChecksum = false;
 
     friend bool operator==(const Source &, const Source &) = default;
 };

@@ -50,7 +50,6 @@ TrackingWindow::TrackingWindow(Link &link, QWidget *parent)
     connect(&ticker_, &QTimer::timeout, this, &TrackingWindow::refresh);
     connect(&link_, &Link::stateChanged, this, &TrackingWindow::refresh);
     connect(&link_, &Link::fixReceived, this, &TrackingWindow::refresh);
-    connect(&link_, &Link::headingReceived, this, &TrackingWindow::refresh);
     connect(ui->closeButton, &QPushButton::clicked, this, platform::guarded([this] { closeWindow(); }));
     connect(ui->connectionButton, &QPushButton::clicked, this, [this] { emit connectionRequested(); });
 }

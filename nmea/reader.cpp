@@ -470,7 +470,7 @@ void Reader::State::report(Reader &reader)
         reader.onFix_(fix);
 }
 
-Reader::Reader(FixHandler onFix, HeadingHandler onHeading)
+Reader::Reader(FixHandler onFix, HeadingHandler onHeading, ReaderOptions)
     : onFix_(std::move(onFix)), onHeading_(std::move(onHeading)), state_(std::make_unique<State>())
 {
     line_.reserve(kMaxSentence);

@@ -59,6 +59,18 @@ struct Counts {
     std::uint64_t malformed = 0;    // dropped: too long, binary bytes, bad fields
     std::uint64_t good() const { return sentences - badChecksum - malformed; }
     std::uint64_t dropped() const { return badChecksum + malformed; }
+    Counts &operator+=(const Counts &other)
+    {
+        sentences += other.sentences;
+        fixes += other.fixes;
+        badChecksum += other.badChecksum;
+        malformed += other.malformed;
+        return *this;
+    }
+};
+
+struct ReaderOptions {
+    bool acceptMissingChecksum = false;
 };
 
 class Reader {
@@ -68,7 +80,7 @@ public:
     // belongs to (empty before the first timed sentence).
     using HeadingHandler = std::function<void(const Heading &, const std::string &epochTime)>;
 
-    explicit Reader(FixHandler onFix = {}, HeadingHandler onHeading = {});
+    explicit Reader(FixHandler onFix = {}, HeadingHandler onHeading = {}, ReaderOptions options = {});
     ~Reader();
     // One reader per stream: its open epoch is its own.
     Reader(const Reader &) = delete;

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QNetworkDatagram>
+#include <QNetworkInterface>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -13,6 +14,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUdpSocket>
 
 #include <memory>
@@ -25,6 +27,13 @@ namespace {
 navigation::Source parsed(const char *text) { return std::get<navigation::Source>(navigation::parseSource(text)); }
 
 QByteArray bytes(const std::string &text) { return QByteArray(text.data(), static_cast<qsizetype>(text.size())); }
+
+quint16 freeUdpPort()
+{
+    QUdpSocket probe;
+    probe.bind(QHostAddress::LocalHost, 0);
+    return probe.localPort();
+}
 
 // A port on which nothing listens, found by listening on it for a moment.
 quint16 freePort()
@@ -152,11 +161,7 @@ private slots:
     // line end.
     void udpDatagrams()
     {
-        const quint16 port = [] {
-            QUdpSocket probe;
-            probe.bind(QHostAddress::LocalHost, 0);
-            return probe.localPort();
-        }();
+        const quint16 port = freeUdpPort();
         Link link;
         link.start(parsed(qPrintable(QStringLiteral("udp:%1").arg(port))));
         QCOMPARE(link.state(), LinkState::Listening);
@@ -168,6 +173,82 @@ private slots:
         QTRY_VERIFY(link.lastHeading().has_value());
         QCOMPARE(link.lastFix()->fix.latitude, -1.5);
         QCOMPARE(link.counts().dropped(), 0u);
+    }
+
+    // UDP to one address only, and to a multicast group, which is joined on
+    // the loopback interface too; a silence is said in the state, and the
+    // state comes back with the data.
+    void udpAddressGroupAndSilence()
+    {
+        struct Case {
+            QString address;
+            QString where;
+        };
+        const Case cases[] = {
+            {QStringLiteral("127.0.0.1"), QStringLiteral("nasłuch UDP na adresie 127.0.0.1, porcie %1")},
+            {QStringLiteral("239.192.0.1"), QStringLiteral("nasłuch UDP: grupa 239.192.0.1, port %1")},
+        };
+        QNetworkInterface loopback;
+        for (const QNetworkInterface &interface : QNetworkInterface::allInterfaces())
+            if (interface.flags() & QNetworkInterface::IsLoopBack)
+                loopback = interface;
+        QVERIFY(loopback.isValid());
+        for (const Case &c : cases) {
+            const quint16 port = freeUdpPort();
+            Link link;
+            link.setSilenceTimeout(1000);
+            link.start(parsed(qPrintable(QStringLiteral("udp:%1:%2").arg(c.address).arg(port))));
+            QCOMPARE(link.state(), LinkState::Listening);
+            QCOMPARE(link.stateText(), c.where.arg(port));
+
+            QUdpSocket sender;
+            sender.bind(QHostAddress::LocalHost, 0);
+            sender.setMulticastInterface(loopback);
+            sender.writeDatagram(bytes(epoch("080000.00")), QHostAddress(c.address), port);
+            QTRY_VERIFY_WITH_TIMEOUT(link.lastFix().has_value(), 5000);
+            QCOMPARE(link.counts().dropped(), 0u);
+
+            QTRY_COMPARE_WITH_TIMEOUT(link.state(), LinkState::Silent, 5000);
+            QCOMPARE(link.stateText(), c.where.arg(port) + QStringLiteral(" — brak danych od 1 s"));
+            sender.writeDatagram(bytes(epoch("080005.00")), QHostAddress(c.address), port);
+            QTRY_COMPARE_WITH_TIMEOUT(link.state(), LinkState::Listening, 5000);
+            QCOMPARE(link.stateText(), c.where.arg(port));
+        }
+        // Not an address of this computer: said in words, and tried again.
+        Link link;
+        link.start(parsed("udp:192.0.2.7:10110"));
+        QCOMPARE(link.state(), LinkState::Waiting);
+        QVERIFY2(link.stateText().startsWith(QStringLiteral("ten komputer nie ma adresu 192.0.2.7; ponowna próba")),
+                 qPrintable(link.stateText()));
+    }
+
+    // A sentence with no line end, 16 MiB of it, then one good epoch: the
+    // replay goes piece by piece, with the event loop turning between the
+    // pieces, and reads the epoch after it.
+    void fileWithoutLineEndsDoesNotBlock()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("bez-konca.nmea"));
+        QFile log(path);
+        QVERIFY(log.open(QIODevice::WriteOnly));
+        log.write("$GPTXT,");
+        const QByteArray garbage(1024 * 1024, 'x');
+        for (int i = 0; i < 16; ++i)
+            log.write(garbage);
+        log.write("\r\n" + bytes(epoch("120000.00", 90)));
+        log.close();
+
+        Link link;
+        int turns = 0;
+        QTimer turn;
+        connect(&turn, &QTimer::timeout, this, [&] { ++turns; });
+        turn.start(0);
+        link.start(parsed(qPrintable(QStringLiteral("file:") + path)));
+        QTRY_COMPARE_WITH_TIMEOUT(link.state(), LinkState::Finished, 60000);
+        QVERIFY2(turns >= 16 * 1024 / 64 / 2, qPrintable(QString::number(turns)));
+        QCOMPARE(link.counts().malformed, 1u);  // the endless line, once
+        QCOMPARE(link.counts().fixes, 1u);
+        QCOMPARE(link.lastHeading()->heading.degrees, 90.0);
     }
 
     // A log plays at its own pace, one epoch a second, and then ends.
@@ -196,18 +277,13 @@ private slots:
     }
 
 #if !INMARSAT_SERIAL_PORT
-    // Built without Qt Serial Port: a serial line is refused in words, once,
-    // and nothing is tried again.
+    // Built without Qt Serial Port: a serial line is refused in words.
     void serialLineUnsupported()
     {
         Link link;
-        QSignalSpy changes(&link, &Link::stateChanged);
         link.start(parsed("serial:COM1@4800"));
         QCOMPARE(link.state(), LinkState::Waiting);
-        QCOMPARE(link.stateText(), QStringLiteral("ta wersja programu nie obsługuje portów szeregowych"));
-        const qsizetype reported = changes.size();
-        QTest::qWait(1500);
-        QCOMPARE(changes.size(), reported);
+        QVERIFY(link.stateText().startsWith(QStringLiteral("ta wersja programu nie obsługuje portów szeregowych")));
     }
 #elif defined(Q_OS_WIN)
     void serialLine() { QSKIP("no pseudo-terminal pair on Windows"); }
@@ -226,6 +302,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(gps) && QFile::exists(plotter), 5000);
 
         Link link;
+        link.setSilenceTimeout(1000);
         link.start(parsed(qPrintable(QStringLiteral("serial:%1@4800").arg(gps))));
         QCOMPARE(link.state(), LinkState::Receiving);
         QVERIFY(link.stateText().contains(QStringLiteral("4800 bit/s")));
@@ -236,6 +313,9 @@ private slots:
         QTRY_VERIFY(link.lastHeading().has_value());
         QCOMPARE(link.lastHeading()->heading.degrees, 359.9);
         QCOMPARE(link.counts().dropped(), 0u);
+        // A receiver that falls silent: the port stays open, the state says so.
+        QTRY_COMPARE_WITH_TIMEOUT(link.state(), LinkState::Silent, 5000);
+        QVERIFY2(link.stateText().endsWith(QStringLiteral("4800 bit/s — brak danych od 1 s")), qPrintable(link.stateText()));
 
         other.close();
         pair.terminate();

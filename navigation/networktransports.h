@@ -1,0 +1,59 @@
+// The network transports: a TCP stream (a multiplexer, gpsd, a Signal K
+// server) and UDP datagrams, to one port on every address, to one address,
+// or to a multicast group.
+#pragma once
+
+#include "navigation/transport.h"
+
+#include <QHostAddress>
+
+#include <optional>
+
+class QTcpSocket;
+class QUdpSocket;
+
+namespace navigation {
+
+class TcpTransport final : public Transport {
+    Q_OBJECT
+public:
+    // `where` is the state text once connected, with %1 for the address:
+    // "połączono z %1".
+    TcpTransport(QString host, quint16 port, QString where, QObject *parent = nullptr);
+    ~TcpTransport() override;
+
+    void open() override;
+    void close() override;
+    void send(const QByteArray &bytes) override;
+    bool reconnectsWhenSilent() const override { return true; }
+
+private:
+    QString host_;
+    quint16 port_;
+    QString where_;
+    QTcpSocket *socket_ = nullptr;
+};
+
+class UdpTransport final : public Transport {
+    Q_OBJECT
+public:
+    // Every address when `address` is empty; a multicast address is joined
+    // as a group on every interface that can receive it.
+    UdpTransport(std::optional<QHostAddress> address, quint16 port, QObject *parent = nullptr);
+    ~UdpTransport() override;
+
+    void open() override;
+    void close() override;
+
+private:
+    void readDatagrams();
+
+    std::optional<QHostAddress> address_;
+    quint16 port_;
+    QUdpSocket *socket_ = nullptr;
+};
+
+// "192.168.1.10:10110", "[fe80::1]:10110".
+QString endpointText(const QString &host, quint16 port);
+
+} // namespace navigation

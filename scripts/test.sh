@@ -16,15 +16,24 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# Where the long builds are kept: known, and writable, before anything starts.
+. scripts/cache-folder.sh
+cache=$(inmarsat_cache_folder)
+export INMARSAT_QT_MINGW=${INMARSAT_QT_MINGW:-$cache/qt-6.4.2-mingw}
+mkdir -p "$(dirname "$INMARSAT_QT_MINGW")" && [ -w "$(dirname "$INMARSAT_QT_MINGW")" ] ||
+  { echo "test.sh: cannot write $(dirname "$INMARSAT_QT_MINGW") for Qt for Windows (INMARSAT_QT_MINGW)" >&2; exit 1; }
+
 scripts/install-deps.sh
 log=$(mktemp -d)
 export QT_QPA_PLATFORM=offscreen
 
 # Qt for Windows takes longest to build: it starts now, at the lowest
 # priority, using what the other stages leave idle; the last stage waits.
-scripts/build-qt-mingw.sh >"$log/qt-mingw" 2>&1 &
+# It runs in a process group of its own, so that a stage that fails ends
+# it, compiler and all.
+setsid scripts/build-qt-mingw.sh >"$log/qt-mingw" 2>&1 &
 qt_build=$!
-trap 'kill $qt_build 2>/dev/null || true; rm -rf "$log"' EXIT
+trap 'kill -- -$qt_build 2>/dev/null || true; rm -rf "$log"' EXIT
 
 # The tests that CTest runs passed, from their summary lines.
 passed_in() { awk '/tests passed, 0 tests failed out of/ { n += $NF } END { print n + 0 }' "$@"; }

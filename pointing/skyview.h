@@ -1,0 +1,96 @@
+// The sky around the ship as the antenna sees it: a polar diagram with the
+// zenith in the middle and the horizon at the rim, bow up when the heading
+// is known (north up and "brak kursu" otherwise), rings at 0°, 30° and 60°
+// of elevation, the elevation mask, the blockage zones shaded with their
+// names, the ship's outline and heading line, and each satellite as a dot
+// coloured by whether it can be used, the one to use ringed.
+#pragma once
+
+#include "pointing/skypicture.h"
+
+#include <QColor>
+#include <QPixmap>
+#include <QPointF>
+#include <QWidget>
+
+class QPainter;
+
+namespace pointing {
+
+// The colours, for the view and for the tests that look at its pixels.
+namespace skyColours {
+inline const QColor sky{0xf4, 0xf8, 0xfc};
+inline const QColor ring{0xa0, 0xa8, 0xb4};
+inline const QColor mask{0x2b, 0x6c, 0xb0};
+inline const QColor zone{0xe8, 0xb4, 0xb4};
+inline const QColor usable{0x1a, 0x96, 0x41};
+inline const QColor blocked{0xd7, 0x19, 0x1c};
+inline const QColor belowMask{0xe0, 0x82, 0x14};
+inline const QColor belowHorizon{0x80, 0x80, 0x80};
+inline const QColor recommended{0x10, 0x30, 0x80};
+QColor of(SkyState state);
+} // namespace skyColours
+
+// Where things go in a view of the given size.
+class SkyGeometry {
+public:
+    SkyGeometry(const QSizeF &size, const SkyPicture &picture);
+    QPointF centre() const { return centre_; }
+    double radius() const { return radius_; }
+    // Distance from the centre for an elevation: 90° in the middle, 0° at the
+    // rim; below the horizon, just outside it.
+    double radiusFor(double elevation) const;
+    // The point at a bearing on the screen (degrees clockwise from the top).
+    QPointF at(double screenBearing, double distance) const;
+    // Where a satellite's dot goes; nothing when it cannot be placed (bow up
+    // without a bearing from the bow).
+    std::optional<QPointF> satellite(const SkySatellite &satellite) const;
+
+private:
+    const SkyPicture &picture_;
+    QPointF centre_;
+    double radius_;
+};
+
+// Paints the picture into `area` of the painter; `separator` is the decimal
+// separator of the labels. The background (the sky, zones, rings, mask and
+// ship) and the foreground (north and the satellites) apart, or both.
+void paintSkyBackground(QPainter &painter, const QSizeF &area, const SkyPicture &picture, const QString &separator);
+void paintSkyForeground(QPainter &painter, const QSizeF &area, const SkyPicture &picture);
+void paintSky(QPainter &painter, const QSizeF &area, const SkyPicture &picture, const QString &separator);
+
+class SkyView final : public QWidget {
+    Q_OBJECT
+public:
+    explicit SkyView(QWidget *parent = nullptr);
+
+    // Repaints only when something changed.
+    void setPicture(const SkyPicture &picture);
+    const SkyPicture &picture() const { return picture_; }
+
+    QSize sizeHint() const override { return {300, 300}; }
+    QSize minimumSizeHint() const override { return {180, 180}; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return width; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    // What the cached background was drawn for.
+    struct Background {
+        QSizeF size;
+        bool bowUp = false;
+        double mask = 0;
+        std::vector<SkyZone> zones;
+        QString separator;
+        bool operator==(const Background &) const = default;
+    };
+
+    SkyPicture picture_;
+    Background background_;
+    QPixmap backgroundPixmap_;
+};
+
+} // namespace pointing

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets of the calculator and the NMEA reader (clang,
-# libFuzzer, AddressSanitizer, UBSan) and runs each for a bounded time from a
+# Builds the fuzz targets of the calculator, the NMEA reader and the pointing
+# texts (clang, libFuzzer, AddressSanitizer, UBSan) and runs each for a bounded time from a
 # copy of its seed corpus in fuzz/corpus/, so that nothing in the repository
 # changes.
 #
@@ -17,7 +17,7 @@ root=$PWD
 seconds=${1:-45}
 [ $# -gt 0 ] && shift
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(fuzz_text_to_number fuzz_calcvalue fuzz_entry fuzz_nmea_reader)
+[ ${#targets[@]} -eq 0 ] && targets=(fuzz_text_to_number fuzz_calcvalue fuzz_entry fuzz_nmea_reader fuzz_pointing_parsers)
 build=$root/build-fuzz
 
 cmake --preset fuzz >/dev/null

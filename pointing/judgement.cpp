@@ -1,0 +1,172 @@
+#include "pointing/judgement.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace pointing {
+
+namespace {
+
+// Elevations compared in whole tenths, so that 23.1 − 20.1 is 3 and not a
+// hair less.
+long long tenths(double degrees) { return std::llround(degrees * 10); }
+
+constexpr std::string_view zonesNotJudged = "bez kursu statku strefy blokady nie są oceniane";
+
+std::string maskWords(double mask, std::string_view separator)
+{
+    std::string text = degreesText(mask);
+    if (const auto point = text.find('.'); point != std::string::npos)
+        text.replace(point, 1, separator);
+    return text + "°";
+}
+
+// The highest of the satellites that `take` accepts, the first of equals.
+template <typename Take>
+std::optional<std::size_t> highest(const std::vector<SatelliteJudgement> &satellites, Take take)
+{
+    std::optional<std::size_t> best;
+    for (std::size_t i = 0; i < satellites.size(); ++i)
+        if (take(i) && (!best || tenths(satellites[i].shown.elevation) > tenths(satellites[*best].shown.elevation)))
+            best = i;
+    return best;
+}
+
+} // namespace
+
+Judgement judge(std::span<const SatelliteEntry> satellites, std::span<const Zone> zones, double mask,
+                double latitude, double longitude, std::optional<double> heading)
+{
+    if (heading && !std::isfinite(*heading))
+        throw std::domain_error("heading is not a finite number");
+    Judgement judgement;
+    judgement.mask = mask;
+    judgement.zonesJudged = heading || zones.empty();
+    for (const SatelliteEntry &satellite : satellites) {
+        SatelliteJudgement s;
+        s.name = satellite.name;
+        s.exact = calc::exactLookAngle(latitude, longitude, satellite.longitude);
+        s.shown = calc::roundedForDisplay(s.exact);
+        if (heading) {
+            s.bearingFromBow = calc::bearingToTenth(calc::relativeBearing(s.exact.azimuth, *heading));
+            for (std::size_t z = 0; z < zones.size(); ++z) {
+                const Zone &zone = zones[z];
+                if (inSector(*s.bearingFromBow, zone.from, zone.to) && s.shown.elevation < zone.elevation) {
+                    s.zone = z;
+                    s.zoneName = zone.name;
+                    break;
+                }
+            }
+        }
+        if (!s.exact.aboveHorizon)
+            s.verdict = Verdict::BelowHorizon;
+        else if (s.shown.elevation < mask)
+            s.verdict = Verdict::BelowMask;
+        else if (s.zone)
+            s.verdict = Verdict::Blocked;
+        judgement.satellites.push_back(std::move(s));
+    }
+    return judgement;
+}
+
+std::string verdictText(const SatelliteJudgement &satellite, double mask, std::string_view separator)
+{
+    switch (satellite.verdict) {
+    case Verdict::BelowHorizon: return "pod horyzontem";
+    case Verdict::BelowMask: return "poniżej maski " + maskWords(mask, separator);
+    case Verdict::Blocked: return "w strefie „" + satellite.zoneName + "”";
+    case Verdict::Usable: break;
+    }
+    return "do użycia";
+}
+
+Recommender::Recommender(double largestStep, std::string separator)
+    : largestStep_(largestStep), separator_(std::move(separator))
+{
+}
+
+void Recommender::reset()
+{
+    current_.reset();
+    clocks_.clear();
+    lastTime_.reset();
+}
+
+Recommendation Recommender::update(const Judgement &judgement, double time)
+{
+    const std::vector<SatelliteJudgement> &satellites = judgement.satellites;
+    const auto usable = [&](std::size_t i) { return satellites[i].verdict == Verdict::Usable; };
+
+    // Backwards, a gap, or a time that is no number: the clocks start again.
+    if (lastTime_ && !(time >= *lastTime_ && time - *lastTime_ <= largestStep_))
+        for (Clock &clock : clocks_)
+            clock.since = time;
+    lastTime_ = time;
+
+    const std::optional<std::string> previous = current_;
+    std::optional<std::size_t> current;
+    if (current_)
+        for (std::size_t i = 0; i < satellites.size() && !current; ++i)
+            if (satellites[i].name == *current_ && usable(i))
+                current = i;
+
+    if (!current) {
+        current = highest(satellites, usable);
+        clocks_.clear();
+    } else {
+        // Who stands `margin` higher now, since when.
+        std::vector<Clock> clocks;
+        for (std::size_t i = 0; i < satellites.size(); ++i) {
+            if (i == *current || !usable(i) ||
+                tenths(satellites[i].shown.elevation) - tenths(satellites[*current].shown.elevation) <
+                    tenths(margin))
+                continue;
+            double since = time;
+            for (const Clock &clock : clocks_)
+                if (clock.name == satellites[i].name)
+                    since = clock.since;
+            clocks.push_back({satellites[i].name, since});
+        }
+        clocks_ = std::move(clocks);
+        const auto held = [&](std::size_t i) {
+            for (const Clock &clock : clocks_)
+                if (clock.name == satellites[i].name)
+                    return time - clock.since >= hold;
+            return false;
+        };
+        if (const auto challenger = highest(satellites, held)) {
+            current = challenger;
+            clocks_.clear();
+        }
+    }
+    current_.reset();
+    if (current)
+        current_ = satellites[*current].name;
+
+    Recommendation r;
+    r.elevationOnly = !judgement.zonesJudged;
+    r.changed = previous != current_;
+    if (current) {
+        r.index = current;
+        r.name = *current_;
+        r.line = "Satelita do użycia: " + r.name;
+        if (r.elevationOnly) {
+            r.reason = "Tylko według elewacji: " + std::string(zonesNotJudged);
+            r.line += " (tylko według elewacji: " + std::string(zonesNotJudged) + ")";
+        }
+        return r;
+    }
+    if (satellites.empty()) {
+        r.reason = "Lista satelitów jest pusta";
+        r.line = "Brak satelity do użycia: lista satelitów jest pusta";
+        return r;
+    }
+    for (const SatelliteJudgement &s : satellites)
+        r.reason += (r.reason.empty() ? "" : ", ") + s.name + " " + verdictText(s, judgement.mask, separator_);
+    if (r.elevationOnly)
+        r.reason += "; " + std::string(zonesNotJudged);
+    r.line = "Brak satelity do użycia: " + r.reason;
+    return r;
+}
+
+} // namespace pointing

@@ -1,13 +1,12 @@
 #include "navigation/settings.h"
 
-#include <QSettings>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace navigation {
-
-namespace {
-const QString key = QStringLiteral("nmea/source");
-}
 
 QString settingsFilePath()
 {
@@ -15,25 +14,41 @@ QString settingsFilePath()
            QStringLiteral("/inmarsat-b/inmarsat-b.conf");
 }
 
-std::optional<Source> savedSource()
+SettingsReading loadSettings()
 {
-    const QSettings settings(settingsFilePath(), QSettings::IniFormat);
-    const QString text = settings.value(key).toString();
-    if (text.isEmpty())
-        return std::nullopt;
-    auto parsed = parseSource(text.toStdString());
-    if (const Source *source = std::get_if<Source>(&parsed))
-        return *source;
+    QFile file(settingsFilePath());
+    if (!file.exists())
+        return {};
+    if (!file.open(QIODevice::ReadOnly)) {
+        SettingsReading reading;
+        reading.problems.push_back("nie można odczytać pliku " + QDir::toNativeSeparators(file.fileName()).toStdString() +
+                                   ": " + file.errorString().toStdString());
+        return reading;
+    }
+    // One byte more than is read at all, so that a larger file is known.
+    const QByteArray text = file.read(qint64(largestSettingsFile) + 1);
+    return readSettings(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+}
+
+std::optional<QString> saveSettings(const Settings &settings)
+{
+    const QString path = settingsFilePath();
+    QSaveFile file(path);
+    const std::string text = writeSettings(settings);
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !file.open(QIODevice::WriteOnly) ||
+        file.write(text.data(), qint64(text.size())) != qint64(text.size()) || !file.commit())
+        return QStringLiteral("Nie można zapisać ustawień w pliku %1: %2")
+            .arg(QDir::toNativeSeparators(path), file.errorString());
     return std::nullopt;
 }
 
-void saveSource(const std::optional<Source> &source)
+std::optional<Source> savedSource() { return loadSettings().settings.source; }
+
+std::optional<QString> saveSource(const std::optional<Source> &source)
 {
-    QSettings settings(settingsFilePath(), QSettings::IniFormat);
-    if (source)
-        settings.setValue(key, QString::fromStdString(sourceText(*source)));
-    else
-        settings.remove(key);
+    Settings settings = loadSettings().settings;
+    settings.source = source;
+    return saveSettings(settings);
 }
 
 } // namespace navigation

@@ -1,9 +1,10 @@
-// The program's one setting: the source of the navigation data, kept as
-// plain text in the user's own configuration folder
-// (~/.config/inmarsat-b/inmarsat-b.conf on Linux).
+// The program's one settings file, in the user's own configuration folder
+// (~/.config/inmarsat-b/inmarsat-b.conf on Linux, the inmarsat-b folder in
+// %LOCALAPPDATA% on Windows): the source of the navigation data and the antenna's
+// installation. Its text is settingsfile.h's.
 #pragma once
 
-#include "navigation/source.h"
+#include "navigation/settingsfile.h"
 
 #include <QString>
 
@@ -13,9 +14,15 @@ namespace navigation {
 
 QString settingsFilePath();
 
-// Nothing when no source is saved, or when what is saved does not read as one.
+// What the file holds; a missing file gives the defaults and no problem, a
+// file that cannot be read gives them with the reason among the problems.
+SettingsReading loadSettings();
+// Writes the whole file anew (through a temporary file, so that a failure
+// leaves the old one whole); the reason in words when it fails.
+std::optional<QString> saveSettings(const Settings &settings);
+
+// The source alone, the rest of the file kept.
 std::optional<Source> savedSource();
-// Saves the source; nothing forgets the saved one.
-void saveSource(const std::optional<Source> &source);
+std::optional<QString> saveSource(const std::optional<Source> &source);
 
 } // namespace navigation

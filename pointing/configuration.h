@@ -135,6 +135,17 @@ std::optional<std::string> maskProblem(double mask);
 // Degrees with a full stop before any fraction: "5", "7.5".
 std::variant<double, Error> parseMask(std::string_view text);
 
+// ------------------------------------------------------------ installation
+
+// Everything the operator sets once for the antenna.
+struct Installation {
+    std::vector<SatelliteEntry> satellites = defaultSatellites();
+    std::vector<Zone> zones;
+    double mask = defaultMask;
+
+    friend bool operator==(const Installation &, const Installation &) = default;
+};
+
 // Degrees as the texts above write them: the shortest form that reads back
 // as the same number, a full stop before any fraction ("143.5", "-54", "90").
 std::string degreesText(double degrees);

@@ -1,0 +1,212 @@
+#include "navigation/settingsfile.h"
+
+#include <variant>
+
+namespace navigation {
+
+namespace {
+
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
+std::string_view trimmed(std::string_view text)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+std::string quoted(std::string_view text) { return "„" + std::string(text) + "”"; }
+
+// A value that an older version of the program wrote in double quotes, with
+// \" and \\ inside, is read without them.
+std::string unquoted(std::string_view value)
+{
+    if (value.size() < 2 || value.front() != '"' || value.back() != '"')
+        return std::string(value);
+    std::string text;
+    for (std::size_t i = 1; i + 1 < value.size(); ++i) {
+        if (value[i] == '\\' && i + 2 < value.size())
+            ++i;
+        text += value[i];
+    }
+    return text;
+}
+
+class Reader {
+public:
+    explicit Reader(SettingsReading &reading) : reading_(reading) {}
+
+    void line(std::size_t number, std::string_view text)
+    {
+        number_ = number;
+        text = trimmed(text);
+        if (text.empty() || text.starts_with('#') || text.starts_with(';'))
+            return;
+        if (text.starts_with('[')) {
+            section_ = text.ends_with(']') ? std::string(trimmed(text.substr(1, text.size() - 2))) : std::string();
+            if (section_ != "nmea" && section_ != "pointing")
+                problem("nieznana część " + quoted(text) + "; jej wiersze pominięto");
+            return;
+        }
+        const auto equals = text.find('=');
+        if (equals == std::string_view::npos) {
+            problem("nie rozumiem " + quoted(text));
+            return;
+        }
+        const std::string_view key = trimmed(text.substr(0, equals));
+        const std::string value = unquoted(trimmed(text.substr(equals + 1)));
+        if (section_ == "nmea")
+            nmea(key, value);
+        else if (section_ == "pointing")
+            pointing(key, value);
+        else if (section_.empty())
+            problem("wiersz " + quoted(text) + " nie należy do żadnej części ([nmea] albo [pointing])");
+    }
+
+    void finish()
+    {
+        if (reading_.settings.source)
+            reading_.settings.source->acceptMissingChecksum = checksumOptional_;
+        pointing::Installation &installation = reading_.settings.installation;
+        if (!satellites_.empty())
+            installation.satellites = satellites_;
+        else if (satellitesGiven_)
+            reading_.problems.push_back("żaden satelita nie dał się odczytać; wzięto cztery regiony oceaniczne");
+    }
+
+private:
+    void problem(const std::string &words)
+    {
+        reading_.problems.push_back("wiersz " + std::to_string(number_) + ": " + words);
+    }
+
+    // A key that may stand once: the first is taken.
+    bool once(std::string_view key)
+    {
+        const std::string name = section_ + "/" + std::string(key);
+        for (const std::string &seen : seen_)
+            if (seen == name) {
+                problem(std::string(key) + " podano drugi raz; wzięto pierwszy");
+                return false;
+            }
+        seen_.push_back(name);
+        return true;
+    }
+
+    void nmea(std::string_view key, const std::string &value)
+    {
+        if (key == "source") {
+            if (!once(key))
+                return;
+            auto parsed = parseSource(value);
+            if (auto *error = std::get_if<SourceError>(&parsed)) {
+                problem("źródło danych " + quoted(value) + ": " + error->message);
+                return;
+            }
+            reading_.settings.source = std::get<Source>(parsed);
+        } else if (key == "checksum") {
+            if (!once(key))
+                return;
+            if (value != "required" && value != "optional") {
+                problem("checksum może być „required” albo „optional”, a nie " + quoted(value));
+                return;
+            }
+            checksumOptional_ = value == "optional";
+        } else {
+            problem("nieznany klucz " + quoted(key));
+        }
+    }
+
+    void pointing(std::string_view key, const std::string &value)
+    {
+        pointing::Installation &installation = reading_.settings.installation;
+        if (key == "mask") {
+            if (!once(key))
+                return;
+            auto parsed = pointing::parseMask(value);
+            if (auto *error = std::get_if<pointing::Error>(&parsed))
+                problem("maska " + quoted(value) + ": " + error->message);
+            else
+                installation.mask = std::get<double>(parsed);
+        } else if (key == "zone") {
+            if (installation.zones.size() >= pointing::maxZones) {
+                problem("stref może być najwyżej " + std::to_string(pointing::maxZones) + "; tę pominięto");
+                return;
+            }
+            auto parsed = pointing::parseZone(value, installation.zones.size() + 1);
+            if (auto *error = std::get_if<pointing::Error>(&parsed))
+                problem("strefa " + quoted(value) + ": " + error->message);
+            else
+                installation.zones.push_back(std::get<pointing::Zone>(parsed));
+        } else if (key == "satellite") {
+            satellitesGiven_ = true;
+            auto parsed = pointing::parseSatelliteList(value);
+            if (auto *error = std::get_if<pointing::ListError>(&parsed)) {
+                problem("satelita " + quoted(value) + ": " + error->message);
+                return;
+            }
+            const pointing::SatelliteEntry &satellite = std::get<0>(parsed).front();
+            std::vector<pointing::SatelliteEntry> longer = satellites_;
+            longer.push_back(satellite);
+            if (auto listProblem = pointing::satelliteListProblem(longer))
+                problem("satelita " + quoted(value) + ": " + *listProblem);
+            else
+                satellites_ = std::move(longer);
+        } else {
+            problem("nieznany klucz " + quoted(key));
+        }
+    }
+
+    SettingsReading &reading_;
+    std::size_t number_ = 0;
+    std::string section_;
+    std::vector<std::string> seen_;
+    bool checksumOptional_ = false;
+    bool satellitesGiven_ = false;
+    std::vector<pointing::SatelliteEntry> satellites_;
+};
+
+} // namespace
+
+SettingsReading readSettings(std::string_view text)
+{
+    SettingsReading reading;
+    if (text.size() > largestSettingsFile) {
+        reading.problems.push_back("plik ustawień jest większy niż " + std::to_string(largestSettingsFile / 1024) +
+                                   " KiB i nie został odczytany");
+        return reading;
+    }
+    if (text.starts_with(byteOrderMark))
+        text.remove_prefix(byteOrderMark.size());
+    Reader reader(reading);
+    for (std::size_t number = 1; !text.empty(); ++number) {
+        const auto end = text.find('\n');
+        reader.line(number, text.substr(0, end));
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+    }
+    reader.finish();
+    return reading;
+}
+
+std::string writeSettings(const Settings &settings)
+{
+    std::string text = "# inmarsat-b: ustawienia programu (opis w inmarsat-b(1))\n";
+    if (settings.source) {
+        text += "[nmea]\nsource=" + sourceText(*settings.source) + "\n";
+        if (settings.source->acceptMissingChecksum)
+            text += "checksum=optional\n";
+    }
+    const pointing::Installation &installation = settings.installation;
+    text += "[pointing]\nmask=" + pointing::degreesText(installation.mask) + "\n";
+    for (const pointing::Zone &zone : installation.zones)
+        text += "zone=" + pointing::zoneText(zone) + "\n";
+    if (installation.satellites != pointing::defaultSatellites())
+        for (const pointing::SatelliteEntry &satellite : installation.satellites)
+            text += "satellite=" + pointing::satelliteText(satellite) + "\n";
+    return text;
+}
+
+} // namespace navigation

@@ -1,0 +1,51 @@
+// The program's one settings file, as text: where the navigation data comes
+// from, and the antenna's installation (the satellites, the blockage zones
+// and the elevation mask). Plain C++; reading and writing the file itself is
+// settings.h's.
+//
+//   # comment
+//   [nmea]
+//   source=tcp:192.168.1.10:10110
+//   checksum=optional            (sentences without "*hh" read too)
+//   [pointing]
+//   mask=5
+//   zone=350-10@90:Maszt         (as inmarsat-lookangle --zone, repeated)
+//   satellite=IOR 64.5 Ocean Indyjski   (a line of a satellite list, repeated)
+//
+// A file edited by hand or damaged never stops the program: a line that
+// cannot be read is left out and said in words, with its number; the rest is
+// kept. Without satellite lines the list is the four ocean regions.
+#pragma once
+
+#include "navigation/source.h"
+#include "pointing/configuration.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace navigation {
+
+struct Settings {
+    std::optional<Source> source;  // with its checksum option
+    pointing::Installation installation;
+
+    friend bool operator==(const Settings &, const Settings &) = default;
+};
+
+struct SettingsReading {
+    Settings settings;
+    // What was left out, one message a line (Polish, UTF-8), e.g. "wiersz 7:
+    // nieznany klucz „colour”".
+    std::vector<std::string> problems;
+};
+
+// The largest file that is read at all.
+inline constexpr std::size_t largestSettingsFile = 256 * 1024;
+
+SettingsReading readSettings(std::string_view text);
+// The whole file for these settings; readSettings reads it back the same.
+std::string writeSettings(const Settings &settings);
+
+} // namespace navigation

@@ -1,0 +1,117 @@
+// The settings file: what a hand-edited or damaged file gives (the lines that
+// read are kept, each that does not is named with its number), and that what
+// the program writes reads back the same.
+#include "navigation/settingsfile.h"
+
+#include <gtest/gtest.h>
+
+using navigation::readSettings;
+using navigation::Settings;
+
+namespace {
+
+bool mentions(const std::vector<std::string> &problems, const std::string &part)
+{
+    for (const std::string &p : problems)
+        if (p.find(part) != std::string::npos)
+            return true;
+    return false;
+}
+
+std::string joined(const std::vector<std::string> &problems)
+{
+    std::string text;
+    for (const std::string &p : problems)
+        text += p + "\n";
+    return text;
+}
+
+} // namespace
+
+TEST(SettingsFile, ReadsEverythingItWrites)
+{
+    Settings settings;
+    settings.source = std::get<navigation::Source>(navigation::parseSource("serial:/dev/ttyUSB0@38400"));
+    settings.source->acceptMissingChecksum = true;
+    settings.installation.mask = 7.5;
+    settings.installation.zones = {{"Maszt", 350, 10, 90}, {"Komin: rufa", 160, 200, 25.5}};
+    settings.installation.satellites = {{"I-4 F1", 143.5, "od 2009"}, {"IOR", 64.5, ""}};
+    const navigation::SettingsReading back = readSettings(navigation::writeSettings(settings));
+    EXPECT_TRUE(back.problems.empty()) << joined(back.problems);
+    EXPECT_EQ(back.settings, settings);
+
+    // Nothing chosen: the defaults, and no satellite lines for them.
+    const std::string empty = navigation::writeSettings(Settings{});
+    EXPECT_EQ(empty.find("satellite="), std::string::npos);
+    EXPECT_EQ(readSettings(empty).settings, Settings{});
+}
+
+TEST(SettingsFile, KeepsWhatReadsAndNamesEachLineThatDoesNot)
+{
+    const std::string text =
+        "\xEF\xBB\xBF# a comment\r\n"
+        "[nmea]\r\n"
+        "source=\"file:/home/radio/rejs, 1.nmea\"\n"  // as an older version quoted it
+        "colour=blue\n"                                 // 4
+        "checksum=maybe\n"                              // 5
+        "garbage without an equals sign\n"              // 6
+        "[pointing]\n"
+        "mask=45\n"                                     // 8: beyond 30
+        "zone=350-10:Maszt\n"
+        "zone=10-10:Nic\n"                              // 10: from = to
+        "zone=160-200@25:Komin\n"
+        "satellite=I-4 F1 143.5 od 2009\n"
+        "satellite=Zły 200\n"                           // 13
+        "satellite=i-4 f1 10\n"                         // 14: the same name again
+        "[kolory]\n"                                    // 15
+        "tło=czarne\n"
+        "[nmea]\n"
+        "source=tcp:10.0.0.1:1\n";                      // 18: a second source
+    const navigation::SettingsReading r = readSettings(text);
+    ASSERT_TRUE(r.settings.source);
+    EXPECT_EQ(navigation::sourceText(*r.settings.source), "file:/home/radio/rejs, 1.nmea");
+    EXPECT_FALSE(r.settings.source->acceptMissingChecksum);
+    EXPECT_EQ(r.settings.installation.mask, pointing::defaultMask);
+    ASSERT_EQ(r.settings.installation.zones.size(), 2u);
+    EXPECT_EQ(r.settings.installation.zones[0].name, "Maszt");
+    EXPECT_EQ(r.settings.installation.zones[1].name, "Komin");
+    ASSERT_EQ(r.settings.installation.satellites.size(), 1u);
+    EXPECT_EQ(r.settings.installation.satellites[0].name, "I-4 F1");
+    for (const char *part : {"wiersz 4: nieznany klucz „colour”", "wiersz 5: checksum", "wiersz 6: nie rozumiem",
+                             "wiersz 8: maska", "wiersz 10: strefa", "wiersz 13: satelita", "wiersz 14: satelita",
+                             "wiersz 15: nieznana część", "wiersz 18: source podano drugi raz"})
+        EXPECT_TRUE(mentions(r.problems, part)) << part << "\n" << joined(r.problems);
+    EXPECT_EQ(r.problems.size(), 9u) << joined(r.problems);
+}
+
+TEST(SettingsFile, DamagedBeyondReading)
+{
+    struct Case {
+        std::string text;
+        const char *problem;  // nullptr: none
+    };
+    const Case cases[] = {
+        {"", nullptr},
+        {std::string("\0\0\0\xff\xfe", 5), "wiersz 1: nie rozumiem"},
+        {"source=tcp:10.0.0.1:1\n", "nie należy do żadnej części"},
+        {"[pointing]\nsatellite=\nsatellite=7\n", "żaden satelita nie dał się odczytać"},
+        {std::string(navigation::largestSettingsFile + 1, '#'), "nie został odczytany"},
+    };
+    for (const Case &c : cases) {
+        const navigation::SettingsReading r = readSettings(c.text);
+        EXPECT_EQ(r.settings.installation, pointing::Installation{});
+        EXPECT_FALSE(r.settings.source);
+        if (c.problem)
+            EXPECT_TRUE(mentions(r.problems, c.problem)) << c.problem << "\n" << joined(r.problems);
+        else
+            EXPECT_TRUE(r.problems.empty()) << joined(r.problems);
+    }
+
+    // Nine zones: the ninth is left out, in words.
+    std::string nine = "[pointing]\n";
+    for (int i = 0; i < 9; ++i)
+        nine += "zone=" + std::to_string(i * 10) + "-" + std::to_string(i * 10 + 5) + "\n";
+    const navigation::SettingsReading r = readSettings(nine);
+    EXPECT_EQ(r.settings.installation.zones.size(), pointing::maxZones);
+    EXPECT_TRUE(mentions(r.problems, "wiersz 10: stref może być najwyżej 8"));
+}

@@ -1,5 +1,6 @@
 #include "navigation/link.h"
 
+#include "navigation/dataclock.h"
 #include "navigation/decoder.h"
 
 #include <QElapsedTimer>
@@ -10,24 +11,6 @@
 namespace navigation {
 
 namespace {
-
-// "hhmmss.ss" in seconds of the day.
-std::optional<double> secondsOfDay(const std::string &time)
-{
-    if (time.size() < 6)
-        return std::nullopt;
-    for (std::size_t i = 0; i < 6; ++i)
-        if (time[i] < '0' || time[i] > '9')
-            return std::nullopt;
-    const auto two = [&](std::size_t at) { return (time[at] - '0') * 10 + (time[at + 1] - '0'); };
-    double seconds = two(0) * 3600.0 + two(2) * 60.0 + two(4);
-    if (time.size() > 7 && time[6] == '.') {
-        double scale = 0.1;
-        for (std::size_t i = 7; i < time.size() && time[i] >= '0' && time[i] <= '9'; ++i, scale /= 10)
-            seconds += (time[i] - '0') * scale;
-    }
-    return seconds;
-}
 
 // A replay waits between epochs as long as the data did, within bounds.
 constexpr int defaultReplayPauseMs = 1000;

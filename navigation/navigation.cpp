@@ -3,6 +3,7 @@
 #include "navigation/calculatorgps.h"
 #include "navigation/connectiondialog.h"
 #include "navigation/link.h"
+#include "navigation/livepointing.h"
 #include "navigation/settings.h"
 #include "navigation/trackingwindow.h"
 #include "platform/handlers.h"
@@ -17,6 +18,7 @@ namespace navigation {
 Navigation::Navigation(QWidget &mainMenu, QWidget &calculator, const calc::CalculatorState &state, QObject *parent)
     : QObject(parent), link_(new Link(this)), mainMenu_(&mainMenu)
 {
+    pointing_ = new LivePointing(*link_, settings_.installation, this);
     calculator_ = new CalculatorGps(calculator, state, *link_, this);
     calculator_->setOpenTracking([this] { showTracking(); });
     calculator_->setOpenConnection([this] { showConnection(); });
@@ -51,25 +53,39 @@ bool Navigation::eventFilter(QObject *watched, QEvent *event)
 
 void Navigation::start(const std::optional<Source> &fromCommandLine)
 {
+    SettingsReading reading = loadSettings();
+    settings_ = std::move(reading.settings);
+    settingsProblems_ = std::move(reading.problems);
+    pointing_->installationChanged();
     if (fromCommandLine)
         connectTo(fromCommandLine);
-    else if (const auto saved = savedSource())
-        link_->start(*saved);
+    else if (settings_.source)
+        link_->start(*settings_.source);
 }
 
-void Navigation::connectTo(const std::optional<Source> &source)
+std::optional<QString> Navigation::connectTo(const std::optional<Source> &source)
 {
-    saveSource(source);
+    settings_.source = source;
     if (source)
         link_->start(*source);
     else
         link_->stop();
+    return saveSettings(settings_);
 }
+
+std::optional<QString> Navigation::setInstallation(const pointing::Installation &installation)
+{
+    settings_.installation = installation;
+    pointing_->installationChanged();
+    return saveSettings(settings_);
+}
+
+std::vector<std::string> Navigation::takeSettingsProblems() { return std::exchange(settingsProblems_, {}); }
 
 TrackingWindow &Navigation::trackingWindow()
 {
     if (!tracking_) {
-        tracking_ = std::make_unique<TrackingWindow>(*link_);
+        tracking_ = std::make_unique<TrackingWindow>(*link_, *pointing_);
         connect(tracking_.get(), &TrackingWindow::connectionRequested, this, [this] { showConnection(); });
     }
     return *tracking_;

@@ -1,9 +1,11 @@
 // The ship's navigation data in the program: the one connection, the
+// settings file, the live judgement of where the antenna can look, the
 // tracking window and the connection dialog (made when first opened), the
 // calculator's context menu and shortcuts, and a context menu on the main
-// menu that opens the two windows.
+// menu that opens the windows.
 #pragma once
 
+#include "navigation/settingsfile.h"
 #include "navigation/source.h"
 
 #include <QObject>
@@ -11,6 +13,8 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 class QMenu;
 class QWidget;
@@ -24,6 +28,7 @@ namespace navigation {
 class CalculatorGps;
 class ConnectionDialog;
 class Link;
+class LivePointing;
 class TrackingWindow;
 
 class Navigation : public QObject {
@@ -32,17 +37,25 @@ public:
     Navigation(QWidget &mainMenu, QWidget &calculator, const calc::CalculatorState &state, QObject *parent = nullptr);
     ~Navigation() override;
 
-    // At start-up: the source given on the command line, which is then
-    // remembered, or else the remembered one.
+    // At start-up: reads the settings file, then connects to the source
+    // given on the command line, which is then remembered, or else to the
+    // remembered one.
     void start(const std::optional<Source> &fromCommandLine);
     // Connects to `source` and remembers it; nothing disconnects and
-    // forgets it.
-    void connectTo(const std::optional<Source> &source);
+    // forgets it. The reason in words when it could not be remembered.
+    std::optional<QString> connectTo(const std::optional<Source> &source);
+
+    // The antenna's installation, as the settings file keeps it.
+    const pointing::Installation &installation() const { return settings_.installation; }
+    std::optional<QString> setInstallation(const pointing::Installation &installation);
+    // What the settings file held that could not be read; cleared once shown.
+    std::vector<std::string> takeSettingsProblems();
 
     void showTracking();
     void showConnection();
 
     Link &link() { return *link_; }
+    LivePointing &pointing() { return *pointing_; }
     CalculatorGps &calculator() { return *calculator_; }
     // Made when first asked for.
     TrackingWindow &trackingWindow();
@@ -53,6 +66,9 @@ protected:
 
 private:
     Link *link_ = nullptr;
+    Settings settings_;
+    std::vector<std::string> settingsProblems_;
+    LivePointing *pointing_ = nullptr;
     CalculatorGps *calculator_ = nullptr;
     QPointer<QWidget> mainMenu_;
     QPointer<QMenu> mainMenuMenu_;

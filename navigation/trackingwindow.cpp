@@ -1,6 +1,7 @@
 #include "navigation/trackingwindow.h"
 
 #include "navigation/link.h"
+#include "navigation/livepointing.h"
 #include "navigation/texts.h"
 #include "navigation/tracking.h"
 #include "platform/controls.h"
@@ -8,6 +9,7 @@
 #include "platform/regionalseparator.h"
 #include "ui_trackingwindow.h"
 
+#include <QGridLayout>
 #include <QLabel>
 
 namespace navigation {
@@ -35,8 +37,8 @@ void setFigure(QLabel *label, const QString &text, const QString &what, bool sta
                              (stale ? QStringLiteral(" (nieaktualne)") : QString()));
 }
 
-TrackingWindow::TrackingWindow(Link &link, QWidget *parent)
-    : platform::Form(parent), ui(std::make_unique<Ui::TrackingWindow>()), link_(link)
+TrackingWindow::TrackingWindow(Link &link, LivePointing &pointing, QWidget *parent)
+    : platform::Form(parent), ui(std::make_unique<Ui::TrackingWindow>()), link_(link), pointing_(pointing)
 {
     ui->setupUi(this);
     setCentredOnFirstShow();
@@ -44,14 +46,16 @@ TrackingWindow::TrackingWindow(Link &link, QWidget *parent)
     ticker_.setInterval(1000);
     // Room for two lines of the wrapped texts, so that the window neither
     // jumps nor clips them when the notice grows.
-    for (QLabel *label : {ui->staleNotice, ui->anglesNote})
+    for (QLabel *label : {ui->staleNotice, ui->anglesNote, ui->recommendationValue})
         label->setMinimumHeight(2 * label->fontMetrics().lineSpacing());
+    ui->skyView->setMinimumSize(220, 220);
 
     connect(&ticker_, &QTimer::timeout, this, &TrackingWindow::refresh);
     connect(&link_, &Link::stateChanged, this, &TrackingWindow::refresh);
-    connect(&link_, &Link::fixReceived, this, &TrackingWindow::refresh);
+    connect(&pointing_, &LivePointing::updated, this, &TrackingWindow::refresh);
     connect(ui->closeButton, &QPushButton::clicked, this, platform::guarded([this] { closeWindow(); }));
     connect(ui->connectionButton, &QPushButton::clicked, this, [this] { emit connectionRequested(); });
+    connect(ui->zonesButton, &QPushButton::clicked, this, [this] { emit zonesRequested(); });
 }
 
 TrackingWindow::~TrackingWindow() = default;
@@ -135,53 +139,121 @@ void TrackingWindow::showHeading()
               QStringLiteral("Kurs odebrany"));
 }
 
+namespace {
+
+// The object names' ending for a row: the ocean region's, as the windows
+// have always named them ("trueElevationIor"), else the row's number.
+QString rowSuffix(const pointing::SatelliteEntry &satellite, std::size_t index)
+{
+    if (const auto region = pointing::region(satellite)) {
+        switch (*region) {
+        case calc::Satellite::AorE: return QStringLiteral("Aore");
+        case calc::Satellite::AorW: return QStringLiteral("Aorw");
+        case calc::Satellite::Ior: return QStringLiteral("Ior");
+        case calc::Satellite::Por: return QStringLiteral("Por");
+        }
+    }
+    return QStringLiteral("Sat%1").arg(index + 1);
+}
+
+} // namespace
+
+// One row for each satellite of the installation, under the headers.
+void TrackingWindow::buildRows()
+{
+    for (const Row &row : rows_)
+        for (QLabel *label : {row.name, row.elevation, row.azimuth, row.bearing, row.horizon, row.state,
+                              row.calcElevation, row.calcAzimuth})
+            delete label;
+    rows_.clear();
+    const auto &satellites = pointing_.installation().satellites;
+    for (std::size_t i = 0; i < satellites.size(); ++i) {
+        const QString suffix = rowSuffix(satellites[i], i);
+        const auto label = [&](const char *name) {
+            auto *l = new QLabel(none, ui->anglesGroup);
+            l->setObjectName(QString::fromLatin1(name) + suffix);
+            return l;
+        };
+        Row row{label("name"),    label("trueElevation"), label("trueAzimuth"),    label("bearing"),
+                label("horizon"), label("state"),         label("calcElevation"), label("calcAzimuth")};
+        platform::setLabelText(row.name, fromUtf8(satellites[i].name));
+        row.name->setFont(ui->satelliteHeader->font());
+        const int line = int(i) + 1;
+        int column = 0;
+        for (QLabel *l : {row.name, row.elevation, row.azimuth, row.bearing, row.horizon, row.state, row.calcElevation,
+                          row.calcAzimuth})
+            ui->anglesLayout->addWidget(l, line, column++);
+        rows_.push_back(row);
+    }
+}
+
 void TrackingWindow::showAngles(bool stale)
 {
-    struct Row {
-        QLabel *elevation, *azimuth, *bearing, *horizon, *calcElevation, *calcAzimuth;
-    };
-    const Row rows[] = {
-        {ui->trueElevationAore, ui->trueAzimuthAore, ui->bearingAore, ui->horizonAore, ui->calcElevationAore, ui->calcAzimuthAore},
-        {ui->trueElevationAorw, ui->trueAzimuthAorw, ui->bearingAorw, ui->horizonAorw, ui->calcElevationAorw, ui->calcAzimuthAorw},
-        {ui->trueElevationIor, ui->trueAzimuthIor, ui->bearingIor, ui->horizonIor, ui->calcElevationIor, ui->calcAzimuthIor},
-        {ui->trueElevationPor, ui->trueAzimuthPor, ui->bearingPor, ui->horizonPor, ui->calcElevationPor, ui->calcAzimuthPor},
-    };
+    const pointing::Installation &installation = pointing_.installation();
+    bool same = rows_.size() == installation.satellites.size();
+    for (std::size_t i = 0; same && i < rows_.size(); ++i)
+        same = rows_[i].name->text() == fromUtf8(installation.satellites[i].name);
+    if (!same)
+        buildRows();
+
     ui->anglesGroup->setTitle(stale ? QStringLiteral("Kąty anteny — dla NIEAKTUALNEJ pozycji")
                                     : QStringLiteral("Kąty anteny"));
+    ui->skyView->setPicture(pointing_.skyPicture());
     const auto &received = link_.lastFix();
-    std::optional<Tracking> tracking;
+    const auto &judgement = pointing_.judgement();
     const std::string sep = platform::regionalDecimalSeparator();
-    if (received) {
-        std::optional<double> heading;
-        if (const auto fresh = link_.freshHeading())
-            heading = fresh->degrees;
-        tracking = track(received->fix.latitude, received->fix.longitude, heading, sep);
-    }
     const QString qsep = QString::fromStdString(sep);
-    for (std::size_t i = 0; i < calc::allSatellites.size(); ++i) {
-        const Row &row = rows[i];
-        const QString name = fromUtf8(calc::satelliteData(calc::allSatellites[i]).name);
-        const auto what = [&](const char *figure) { return name + QStringLiteral(", ") + QString::fromUtf8(figure); };
-        if (!tracking) {
+    if (!received || !judgement || judgement->satellites.size() != rows_.size()) {
+        setFigure(ui->recommendationValue, QStringLiteral("Satelita do użycia: nie wiadomo, brak pozycji z GPS."),
+                  QStringLiteral("Satelita do użycia"));
+        for (std::size_t i = 0; i < rows_.size(); ++i) {
+            const Row &row = rows_[i];
+            const QString name = row.name->text();
             for (auto [label, figure] : {std::pair{row.elevation, "elewacja rzeczywista"},
                                          std::pair{row.azimuth, "azymut rzeczywisty"},
                                          std::pair{row.bearing, "kąt od dziobu"},
                                          std::pair{row.horizon, "nad horyzontem"},
+                                         std::pair{row.state, "stan"},
                                          std::pair{row.calcElevation, "elewacja według kalkulatora"},
                                          std::pair{row.calcAzimuth, "azymut według kalkulatora"}})
-                setFigure(label, none, what(figure));
-            continue;
+                setFigure(label, none, name + QStringLiteral(", ") + QString::fromUtf8(figure));
         }
-        const SatelliteTrack &t = tracking->satellites[i];
-        setFigure(row.elevation, tenthsOfDegree(t.exact.elevation, qsep), what("elewacja rzeczywista"), stale);
-        setFigure(row.azimuth, tenthsOfDegree(t.exact.azimuth, qsep), what("azymut rzeczywisty"), stale);
-        setFigure(row.bearing, t.relativeBearing ? tenthsOfDegree(*t.relativeBearing, qsep) : none,
+        return;
+    }
+    const pointing::Recommendation &recommendation = pointing_.recommendation();
+    setFigure(ui->recommendationValue,
+              (stale ? QStringLiteral("NIEAKTUALNE: ") : QString()) + fromUtf8(recommendation.line),
+              QStringLiteral("Satelita do użycia"), stale);
+
+    // The calculator's figures, for the satellites that are ocean regions.
+    std::optional<double> heading;
+    if (const auto fresh = link_.freshHeading())
+        heading = fresh->degrees;
+    const Tracking tracking = track(received->fix.latitude, received->fix.longitude, heading, sep);
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        const Row &row = rows_[i];
+        const pointing::SatelliteJudgement &s = judgement->satellites[i];
+        const QString name = row.name->text();
+        const auto what = [&](const char *figure) { return name + QStringLiteral(", ") + QString::fromUtf8(figure); };
+        setFigure(row.elevation, tenthsOfDegree(s.shown.elevation, qsep), what("elewacja rzeczywista"), stale);
+        setFigure(row.azimuth, tenthsOfDegree(s.shown.azimuth, qsep), what("azymut rzeczywisty"), stale);
+        // A bearing from the bow only while the heading is fresh.
+        setFigure(row.bearing, s.bearingFromBow && heading ? tenthsOfDegree(*s.bearingFromBow, qsep) : none,
                   what("kąt od dziobu"), stale);
-        setFigure(row.horizon, t.exact.aboveHorizon ? QStringLiteral("tak") : QStringLiteral("nie"),
+        setFigure(row.horizon, s.exact.aboveHorizon ? QStringLiteral("tak") : QStringLiteral("nie"),
                   what("nad horyzontem"), stale);
-        setFigure(row.calcElevation, t.calculator ? calculatorFigure(*t.calculator, t.calculator->elevation) : none,
+        setFigure(row.state, fromUtf8(pointing::verdictText(s, installation.mask, sep)), what("stan"), stale);
+        std::optional<calc::SatelliteShown> shown;
+        if (const auto region = pointing::region(installation.satellites[i]))
+            for (const SatelliteTrack &t : tracking.satellites)
+                if (t.satellite == *region)
+                    shown = t.calculator;
+        const bool regionRow = pointing::region(installation.satellites[i]).has_value();
+        setFigure(row.calcElevation,
+                  shown ? calculatorFigure(*shown, shown->elevation) : regionRow ? none : QStringLiteral("nie dotyczy"),
                   what("elewacja według kalkulatora"), stale);
-        setFigure(row.calcAzimuth, t.calculator ? calculatorFigure(*t.calculator, t.calculator->azimuth) : none,
+        setFigure(row.calcAzimuth,
+                  shown ? calculatorFigure(*shown, shown->azimuth) : regionRow ? none : QStringLiteral("nie dotyczy"),
                   what("azymut według kalkulatora"), stale);
     }
 }

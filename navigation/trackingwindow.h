@@ -1,8 +1,10 @@
 // "Śledzenie satelitów": the ship's position and true heading from its
-// navigation data and, for each of the four satellites, the true elevation
-// and azimuth, the bearing from the bow, whether it is above the horizon,
-// and the calculator's own figures for the same position. Updated on every
-// fix; stale data is said to be stale in words.
+// navigation data; the sky view; the satellite to use; and for each
+// satellite of the installation the true elevation and azimuth, the bearing
+// from the bow, whether it is above the horizon, whether the antenna can use
+// it, and for the four ocean regions the calculator's own figures for the
+// same position. Updated on every fix and by a 1 s ticker; stale data is
+// said to be stale in words.
 #pragma once
 
 #include "platform/form.h"
@@ -10,6 +12,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <vector>
 
 namespace Ui {
 class TrackingWindow;
@@ -19,11 +22,12 @@ class QLabel;
 namespace navigation {
 
 class Link;
+class LivePointing;
 
 class TrackingWindow final : public platform::Form {
     Q_OBJECT
 public:
-    explicit TrackingWindow(Link &link, QWidget *parent = nullptr);
+    TrackingWindow(Link &link, LivePointing &pointing, QWidget *parent = nullptr);
     ~TrackingWindow() override;
 
     // Shows what the link holds now.
@@ -32,18 +36,28 @@ public:
 signals:
     // "Połączenie NMEA…" was clicked.
     void connectionRequested();
+    // "Strefy zasłonięte…" was clicked.
+    void zonesRequested();
 
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:
+    // One row of the angles table.
+    struct Row {
+        QLabel *name, *elevation, *azimuth, *bearing, *horizon, *state, *calcElevation, *calcAzimuth;
+    };
+
     void showFix(bool stale);
     void showHeading();
     void showAngles(bool stale);
+    void buildRows();
 
     std::unique_ptr<Ui::TrackingWindow> ui;
     Link &link_;
+    LivePointing &pointing_;
+    std::vector<Row> rows_;
     QTimer ticker_;  // ages and staleness move on without new data
 };
 

@@ -1,0 +1,60 @@
+// Where the antenna can look now, from the newest fix: each satellite of the
+// installation judged (true angles, bearing from the bow, usable, below the
+// mask or the horizon, blocked by a zone) and the satellite to use, chosen
+// with the hysteresis along the data's own time. Worked out once for each
+// fix, for every window that shows it.
+#pragma once
+
+#include "navigation/dataclock.h"
+#include "nmea/reader.h"
+#include "pointing/configuration.h"
+#include "pointing/judgement.h"
+#include "pointing/skypicture.h"
+
+#include <QObject>
+
+#include <optional>
+
+namespace navigation {
+
+class Link;
+
+class LivePointing final : public QObject {
+    Q_OBJECT
+public:
+    // `installation` must outlive this object; installationChanged() after
+    // it changes.
+    LivePointing(Link &link, const pointing::Installation &installation, QObject *parent = nullptr);
+
+    void installationChanged();
+
+    // For the newest fix, fresh or stale; nothing before the first.
+    const std::optional<pointing::Judgement> &judgement() const { return judgement_; }
+    const pointing::Recommendation &recommendation() const { return recommendation_; }
+    // The heading the judgement used: fresh when the fix came.
+    const std::optional<nmea::Heading> &heading() const { return heading_; }
+    const pointing::Installation &installation() const { return installation_; }
+
+    // The sky view's picture of the judgement (north up without a heading).
+    pointing::SkyPicture skyPicture() const;
+
+signals:
+    void updated();
+
+private:
+    void fixReceived();
+    void judgeNewest();
+
+    Link &link_;
+    const pointing::Installation &installation_;
+    pointing::Recommender recommender_;
+    DataClock clock_;
+    std::optional<pointing::Judgement> judgement_;
+    pointing::Recommendation recommendation_;
+    std::optional<nmea::Heading> heading_;
+};
+
+// A satellite's state in the sky view's words.
+pointing::SkyState skyState(pointing::Verdict verdict);
+
+} // namespace navigation

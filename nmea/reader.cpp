@@ -177,15 +177,17 @@ std::optional<double> angle(std::string_view text)
     return value;
 }
 
-// A magnetic variation or deviation and its direction, east positive: both
-// empty is none (unknown); false when the pair cannot be read.
+bool isEastWest(std::string_view direction) { return direction == "E" || direction == "W"; }
+
+// A magnetic variation or deviation and its direction, east positive: a
+// blank value is none (unknown); false when the pair cannot be read.
 bool eastWest(std::string_view value, std::string_view direction, std::optional<double> &out)
 {
     out.reset();
-    if (value.empty() && direction.empty())
-        return true;
+    if (value.empty())
+        return direction.empty() || isEastWest(direction);
     const std::optional<double> degrees = decimal(value);
-    if (!degrees || *degrees > 180 || direction.size() != 1 || (direction[0] != 'E' && direction[0] != 'W'))
+    if (!degrees || *degrees > 180 || !isEastWest(direction))
         return false;
     out = direction[0] == 'W' ? -*degrees : *degrees;
     return true;
@@ -379,11 +381,18 @@ Verdict readFields(const Layout &l, const Fields &f, Reading &r)
 {
     if (f.count < l.fields)
         return Verdict::Malformed;
+    // Some receivers leave out the variation's direction when they have no
+    // variation: their mode stands in its place, the last field.
+    std::size_t mode = l.mode;
+    const bool noDirection = l.variation && f.count == l.variation + 2u && f[l.variation].empty() &&
+                             !f[l.variation + 1].empty() && !isEastWest(f[l.variation + 1]);
+    if (noDirection)
+        mode = l.variation + 1u;
     Validity v = Validity::Fix;
     if (l.status)
         v = std::min(v, statusValidity(f[l.status]));
-    if (l.mode && (l.modeRequired || !f[l.mode].empty()))
-        v = std::min(v, modeValidity(f[l.mode]));
+    if (mode && (l.modeRequired || !f[mode].empty()))
+        v = std::min(v, modeValidity(f[mode]));
     if (l.modes)
         v = std::min(v, modesValidity(f[l.modes]));
     if (l.quality)
@@ -438,7 +447,7 @@ Verdict readFields(const Layout &l, const Fields &f, Reading &r)
     }
     if (l.variation) {
         std::optional<double> variation;
-        if (!eastWest(f[l.variation], f[l.variation + 1], variation))
+        if (!noDirection && !eastWest(f[l.variation], f[l.variation + 1], variation))
             return Verdict::Malformed;
         if (valid) {
             r.variationRead = true;

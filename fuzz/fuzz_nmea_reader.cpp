@@ -1,10 +1,13 @@
 // The NMEA reader on any bytes: read whole and in pieces cut at varying
 // places, it must report the same fixes and counts; every fix lies on the
-// globe, and its words are ones that the calculator takes.
+// globe, its words are ones that the calculator takes, and the fix times only
+// go forward. The first byte's lowest bit chooses whether sentences without a
+// checksum are read.
 #include "calculator/positionreport.h"
 #include "nmea/fixwords.h"
 #include "nmea/reader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -29,10 +32,10 @@ struct Run {
 };
 
 // Feeds the data in pieces of 1 to `largest` bytes.
-Run read(std::string_view data, std::size_t largest)
+Run read(std::string_view data, std::size_t largest, nmea::ReaderOptions options)
 {
     Run run;
-    nmea::Reader reader([&](const nmea::Fix &fix) { run.fixes.push_back(fix); });
+    nmea::Reader reader([&](const nmea::Fix &fix) { run.fixes.push_back(fix); }, {}, options);
     std::uint32_t random = static_cast<std::uint32_t>(data.size()) * 2654435761u + 1;
     for (std::size_t at = 0; at < data.size();) {
         random = random * 1664525u + 1013904223u;
@@ -59,8 +62,11 @@ void checkFix(const nmea::Fix &fix)
     check(std::isfinite(fix.longitude) && std::fabs(fix.longitude) <= 180, "longitude on the globe");
     check(fix.time.size() >= 6 && digits(fix.time.substr(0, 6)), "time of six digits");
     check(!fix.date || (fix.date->size() == 6 && digits(*fix.date)), "date of six digits");
-    if (fix.heading)
+    if (fix.heading) {
         check(fix.heading->degrees >= 0 && fix.heading->degrees < 360, "heading in [0, 360)");
+        check(fix.heading->variation.has_value() == (fix.heading->source == nmea::HeadingSource::HDG),
+              "a variation with HDG alone");
+    }
 
     const nmea::FixWords w = nmea::fixWords(fix.latitude, fix.longitude, ",");
     check(w.latDegrees.size() == 2 && digits(w.latDegrees), "two latitude digits");
@@ -86,25 +92,50 @@ void checkFix(const nmea::Fix &fix)
     }
 }
 
+// Milliseconds of the day of a fix's time, "hhmmss[.s...]"; a leap second is
+// the day's last millisecond.
+std::int64_t milliseconds(const std::string &time)
+{
+    const auto two = [&](std::size_t at) { return (time[at] - '0') * 10 + (time[at + 1] - '0'); };
+    std::int64_t ms = ((two(0) * 60 + two(2)) * 60 + two(4)) * std::int64_t(1000);
+    std::int64_t scale = 100;
+    for (std::size_t i = 7; i < time.size() && scale > 0; ++i, scale /= 10)
+        ms += (time[i] - '0') * scale;
+    return std::min<std::int64_t>(ms, 24 * 3600 * 1000 - 1);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char *>(data), size);
-    const Run whole = read(bytes, size + 1);
-    const Run pieces = read(bytes, 7);
-    check(whole.counts.sentences == pieces.counts.sentences && whole.counts.badChecksum == pieces.counts.badChecksum &&
-              whole.counts.malformed == pieces.counts.malformed && whole.counts.fixes == pieces.counts.fixes,
-          "the same counts however the bytes are cut");
+    const nmea::ReaderOptions options{.acceptMissingChecksum = size > 0 && (data[0] & 1) != 0};
+    const Run whole = read(bytes, size + 1, options);
+    const Run pieces = read(bytes, 7, options);
+    const auto same = [](const nmea::Counts &a, const nmea::Counts &b) {
+        return a.sentences == b.sentences && a.badChecksum == b.badChecksum && a.malformed == b.malformed &&
+               a.missingChecksum == b.missingChecksum && a.late == b.late && a.fixes == b.fixes;
+    };
+    check(same(whole.counts, pieces.counts), "the same counts however the bytes are cut");
+    check(options.acceptMissingChecksum ? whole.counts.missingChecksum == 0 : true, "no missing checksum when accepted");
     check(whole.counts.dropped() <= whole.counts.sentences, "no more dropped than read");
     check(whole.fixes.size() == whole.counts.fixes && pieces.fixes.size() == whole.fixes.size(), "one report per fix");
     for (std::size_t i = 0; i < whole.fixes.size(); ++i) {
         const nmea::Fix &a = whole.fixes[i], &b = pieces.fixes[i];
         check(a.time == b.time && a.date == b.date && a.latitude == b.latitude && a.longitude == b.longitude &&
-                  a.source == b.source && a.course == b.course && a.heading.has_value() == b.heading.has_value() &&
-                  (!a.heading || (a.heading->degrees == b.heading->degrees && a.heading->source == b.heading->source)),
+                  a.source == b.source && a.estimated == b.estimated && a.course == b.course &&
+                  a.heading.has_value() == b.heading.has_value() &&
+                  (!a.heading || (a.heading->degrees == b.heading->degrees && a.heading->source == b.heading->source &&
+                                  a.heading->variation == b.heading->variation)),
               "the same fixes however the bytes are cut");
         checkFix(a);
+        if (i > 0) {
+            // Forward by up to 12 hours, across midnight; further "back" than
+            // a minute is the data starting over.
+            const std::int64_t day = 24 * 3600 * 1000;
+            const std::int64_t back = ((milliseconds(whole.fixes[i - 1].time) - milliseconds(a.time)) % day + day) % day;
+            check(back > 60 * 1000, "a fix time never given twice and never a little back");
+        }
     }
     return 0;
 }

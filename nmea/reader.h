@@ -3,20 +3,35 @@
 // sentence, and gathers the sentences that share one UTC time into an epoch;
 // an epoch with a position is a fix.
 //
-// - A sentence starts with '$' or '!' and ends at CR or LF. A wrong "*hh"
-//   checksum drops it; a missing one is accepted. The two-letter talker
-//   (GP, GN, GL, HE, HC, II, ...) is ignored.
-// - Lines over 1 KiB, binary bytes, empty or malformed fields: the sentence
-//   is dropped and counted, never more.
-// - Position: RMC (status A), GGA (quality 1 or more), GNS (mode not all N),
-//   GLL (status A). The first of them in an epoch gives the fix its
-//   position and source.
-// - True heading: HDT, and THS with mode A or E. Course over ground (RMC,
-//   VTG) is kept as course, never taken for a heading; HDG is magnetic and
-//   not read as a heading.
-// - A heading belongs to the epoch in which it arrives and stays valid for
-//   3 s of the data's own time; after that it is stale and a fix carries
-//   none.
+// - A sentence starts with '$' or '!' and ends at CR or LF; one cut off by
+//   the next '$' or '!' is dropped. It must end in a "*hh" checksum (either
+//   case), after which spaces and tabs are ignored; a sentence without one
+//   is dropped and counted apart, unless the source is known to send none
+//   (ReaderOptions). The two-letter talker (GP, GN, GL, HE, HC, II, ...) is
+//   ignored.
+// - Every field the reader uses is read whole and strictly: a latitude is
+//   ddmm.m..., a longitude dddmm.m... (minutes under 60), a time hhmmss[.s...],
+//   a date ddmmyy (a day of its month), a heading or course 0 <= x < 360.
+//   Lines over 1 KiB, binary bytes, missing or broken fields: the sentence is
+//   dropped and counted as malformed.
+// - Position: RMC and GLL (status A), GGA (quality 1 to 6), GNS (a system in
+//   a fixed mode), unless the FAA mode indicator says N (no fix), S
+//   (simulator) or M (manual input); mode E and GGA quality 6 are dead
+//   reckoning: a position marked as estimated. The first position of an epoch
+//   gives the fix its position and source.
+// - Fix times only go forward: a sentence whose time lies up to a minute
+//   behind the newest fix time (as two receivers on one multiplexer send
+//   them) is dropped and counted as late, so that no fix time is given twice
+//   and none goes back. Midnight wraps; a time further back is taken as the
+//   data starting over.
+// - True heading: HDT, and THS in mode A or E. HDG is magnetic: it gives a
+//   true heading (magnetic + deviation + variation) only when the variation
+//   is known, from the HDG sentence or else from the newest RMC; a true
+//   heading from HDT or THS, while valid, wins over it. Course over ground
+//   (RMC, VTG) is kept as course, never taken for a heading.
+// - A heading belongs to the newest epoch time when it arrives and stays
+//   valid for 3 s of the data's own time; after that it is stale and a fix
+//   carries none.
 #pragma once
 
 #include <cstdint>
@@ -29,10 +44,10 @@
 namespace nmea {
 
 enum class PositionSource { RMC, GGA, GNS, GLL };
-enum class HeadingSource { HDT, THS };
+enum class HeadingSource { HDT, THS, HDG };
 
 std::string_view name(PositionSource source);  // "RMC", ...
-std::string_view name(HeadingSource source);   // "HDT", "THS"
+std::string_view name(HeadingSource source);   // "HDT", "THS", "HDG"
 
 // How long a heading stays valid, in seconds of the data's own time.
 inline constexpr double headingValiditySeconds = 3.0;
@@ -40,6 +55,9 @@ inline constexpr double headingValiditySeconds = 3.0;
 struct Heading {
     double degrees = 0;  // true heading, [0, 360)
     HeadingSource source = HeadingSource::HDT;
+    // The magnetic variation it was corrected by, degrees, east positive;
+    // set only for HDG.
+    std::optional<double> variation;
 };
 
 struct Fix {
@@ -48,36 +66,35 @@ struct Fix {
     double latitude = 0;              // degrees, north positive
     double longitude = 0;             // degrees, east positive
     PositionSource source = PositionSource::RMC;
+    bool estimated = false;           // dead reckoning (FAA mode E, GGA quality 6)
     std::optional<Heading> heading;   // the newest true heading still valid at this epoch
     std::optional<double> course;     // course over ground, degrees true, when sent
 };
 
 struct Counts {
-    std::uint64_t sentences = 0;    // every sentence read, good or dropped
-    std::uint64_t fixes = 0;        // fixes reported
-    std::uint64_t badChecksum = 0;  // dropped: the checksum did not match
-    std::uint64_t malformed = 0;    // dropped: too long, binary bytes, bad fields
-    std::uint64_t good() const { return sentences - badChecksum - malformed; }
-    std::uint64_t dropped() const { return badChecksum + malformed; }
-    Counts &operator+=(const Counts &other)
-    {
-        sentences += other.sentences;
-        fixes += other.fixes;
-        badChecksum += other.badChecksum;
-        malformed += other.malformed;
-        return *this;
-    }
+    std::uint64_t sentences = 0;        // every sentence read, good or dropped
+    std::uint64_t fixes = 0;            // fixes reported
+    std::uint64_t badChecksum = 0;      // dropped: the checksum did not match
+    std::uint64_t malformed = 0;        // dropped: too long, binary bytes, bad fields
+    std::uint64_t missingChecksum = 0;  // dropped: no "*hh" at the end
+    std::uint64_t late = 0;             // dropped: a time older than the newest fix's
+    std::uint64_t dropped() const { return badChecksum + malformed + missingChecksum + late; }
+    std::uint64_t good() const { return sentences - dropped(); }
+    Counts &operator+=(const Counts &other);
 };
 
 struct ReaderOptions {
+    // Read sentences without a "*hh" checksum (an old device that sends
+    // none) instead of dropping them; they are still read strictly.
     bool acceptMissingChecksum = false;
 };
 
 class Reader {
 public:
     using FixHandler = std::function<void(const Fix &)>;
-    // A true heading as soon as it is read, with the time of the epoch it
-    // belongs to (empty before the first timed sentence).
+    // A heading as soon as it is read, with the time of the epoch it
+    // belongs to (empty before the first timed sentence). An HDG heading
+    // is reported only while no HDT or THS heading is valid.
     using HeadingHandler = std::function<void(const Heading &, const std::string &epochTime)>;
 
     explicit Reader(FixHandler onFix = {}, HeadingHandler onHeading = {}, ReaderOptions options = {});
@@ -107,10 +124,11 @@ private:
     struct State;
     FixHandler onFix_;
     HeadingHandler onHeading_;
+    ReaderOptions options_;
     Counts counts_;
     std::string line_;  // the sentence being gathered
     bool overlong_ = false;
-    // The open epoch and the newest heading; defined in reader.cpp.
+    // The open epoch and the newest headings; defined in reader.cpp.
     std::unique_ptr<State> state_;
 };
 

@@ -81,10 +81,12 @@ compare 54 30 N -5 0 E
 
 # NMEA data from a file and on standard input.
 python3 "$(dirname "$0")/../scripts/nmea-logs.py" logs "$work/nmea"
-for log in gp-full gn-pacific faults; do
+for log in gp-full gn-pacific faults mux-interleaved compass-rmc-variation gga-only; do
   compare --separator , --json --exact --nmea "$work/nmea/$log.nmea"
   stdin=$work/nmea/$log.nmea compare --separator , --exact --heading 45 --nmea -
 done
+compare --separator , --nmea "$work/nmea/compass-hdg-variation.nmea"
+compare --separator , --json --nmea-no-checksum --nmea "$work/nmea/bridge-no-checksums.nmea"
 compare --nmea "$work/nmea/none.nmea"
 compare --nmea - 54 30 N 18 40 E
 

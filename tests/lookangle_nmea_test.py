@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """inmarsat-lookangle --nmea on the logs that scripts/nmea-logs.py writes:
 one valid JSON line per fix with the fix and heading the log holds, and the
-same figures as the fix's position typed as words.
+same figures as the fix's position typed as words. Damaged copies of a log
+give no fix that the clean one does not, never a fix time twice, and no
+heading lost by reordering; a magnetic compass gives the true heading only
+with a known variation.
 
     lookangle_nmea_test.py TOOL NMEA-LOGS-SCRIPT
 """
@@ -26,10 +29,29 @@ def run(*args, stdin=None):
     return subprocess.run([tool, *args], input=stdin, capture_output=True, timeout=60)
 
 
-def summary(expected):
-    return (f"zdań NMEA {expected['sentences']}, pozycji {len(expected['fixes'])}, "
-            f"odrzuconych {expected['bad_checksum'] + expected['malformed']} "
-            f"(zła suma kontrolna {expected['bad_checksum']}, uszkodzonych {expected['malformed']})")
+def summary(expected, fixes=None):
+    dropped = sum(expected[k] for k in ("bad_checksum", "missing_checksum", "malformed", "late"))
+    return (f"zdań NMEA {expected['sentences']}, pozycji {len(expected['fixes']) if fixes is None else fixes}, "
+            f"odrzuconych {dropped} (zła suma kontrolna {expected['bad_checksum']}, "
+            f"bez sumy kontrolnej {expected['missing_checksum']}, uszkodzonych {expected['malformed']}, "
+            f"spóźnionych {expected['late']})")
+
+
+def expected_of(directory, name):
+    with open(os.path.join(directory, name + ".expected")) as f:
+        return json.load(f)
+
+
+def fixes_of(directory, name, *options):
+    """The tool's JSON lines for a log, parsed."""
+    result = run("--nmea", os.path.join(directory, name + ".nmea"), "--json", *options)
+    if result.returncode != 0:
+        fail(f"{name}: status {result.returncode}")
+    return [json.loads(line) for line in result.stdout.decode().splitlines()], result.stderr.decode()
+
+
+def seconds(time_text):
+    return int(time_text[0:2]) * 3600 + int(time_text[2:4]) * 60 + float(time_text[4:])
 
 
 def typed(words, heading, options):
@@ -63,7 +85,7 @@ def check_log(directory, name, options):
         keys = list(got)
         if keys[:2] != ["fix", "heading"]:
             fail(f"{where}: line {number + 1} starts with {keys[:2]}")
-        want_fix = {k: fix[k] for k in ("time", "date", "latitude", "longitude", "source")}
+        want_fix = {k: v for k, v in fix.items() if k not in ("heading", "words")}
         if got["fix"] != want_fix or got["heading"] != fix["heading"]:
             fail(f"{where}: fix {number + 1} is {got['fix']} {got['heading']}, expected {want_fix} {fix['heading']}")
         heading = fix["heading"]["degrees"] if fix["heading"] else None
@@ -85,11 +107,73 @@ def check_log(directory, name, options):
                  f"    typed as words: {json.dumps(want)}")
 
 
+def check_within(directory, name):
+    """A damaged or interleaved log against the clean ones it comes from."""
+    expected = expected_of(directory, name)
+    got, _ = fixes_of(directory, name)
+    clean = {}
+    for other in expected["within"]:
+        for fix in fixes_of(directory, other)[0]:
+            clean[fix["fix"]["time"]] = fix
+    previous = None
+    for fix in got:
+        time_text = fix["fix"]["time"]
+        same = clean.get(time_text)
+        where = f"{name}: fix at {time_text}"
+        if same is None:
+            fail(f"{where} is not in {expected['within']}")
+            continue
+        position = lambda f: (f["fix"]["latitude"], f["fix"]["longitude"])
+        if position(fix) != position(same):
+            fail(f"{where}: {position(fix)}, the clean log {position(same)}")
+        if expected.get("headings_kept") and same["heading"] and not fix["heading"]:
+            fail(f"{where} lost its heading")
+        if previous is not None:
+            step = (seconds(time_text) - seconds(previous)) % 86400
+            if not 0 < step < 43200:
+                fail(f"{where} after {previous}: a time given twice or going back")
+        previous = time_text
+    if len(got) < len(clean) // 2:
+        fail(f"{name}: {len(got)} fixes of the clean {len(clean)}")
+
+
+def check_without_checksums(directory):
+    """A device that sends no checksums: nothing by default, said in the
+    summary; with --nmea-no-checksum the clean log's fixes."""
+    expected = expected_of(directory, "bridge-no-checksums")
+    clean = expected_of(directory, expected["without_checksums"])
+    got, stderr = fixes_of(directory, "bridge-no-checksums")
+    if got or f"bez sumy kontrolnej {expected['sentences']}," not in stderr:
+        fail(f"no checksums: {len(got)} fixes, {stderr.strip()}")
+    got, stderr = fixes_of(directory, "bridge-no-checksums", "--nmea-no-checksum")
+    want = [{k: v for k, v in fix.items() if k != "words"} for fix in clean["fixes"]]
+    if [{"fix": g["fix"], "heading": g["heading"]} for g in got] != \
+            [{"fix": {k: v for k, v in w.items() if k != "heading"}, "heading": w["heading"]} for w in want]:
+        fail("no checksums, accepted: not the clean log's fixes")
+    no_drops = dict(clean, missing_checksum=0)
+    if summary(no_drops) not in stderr:
+        fail(f"no checksums, accepted: summary <{stderr.strip()}>")
+
+
+def check_compass(directory):
+    """The true heading from a magnetic compass: HDG's own variation, or
+    the receiver's; none without a variation."""
+    cases = {"compass-hdg-variation": {("HDG", 2.7), ("HDT", None)},
+             "compass-rmc-variation": {("HDG", -3.4)},
+             "compass-no-variation": set()}
+    for name, sources in cases.items():
+        got, _ = fixes_of(directory, name)
+        seen = {(f["heading"]["source"], f["heading"].get("variation")) if f["heading"] else None for f in got}
+        if not got or seen != (sources or {None}):
+            fail(f"{name}: headings {seen}, expected {sources or {None}}")
+
+
 def check_exit_codes(directory):
     cases = [
         ("a file that does not exist", ["--nmea", os.path.join(directory, "none.nmea")], 1),
         ("words beside --nmea", ["--nmea", "-", "54", "30", "N", "18", "40", "E"], 2),
         ("--nmea without a file", ["--nmea"], 2),
+        ("--nmea-no-checksum without --nmea", ["--nmea-no-checksum", "54", "30", "N", "18", "40", "E"], 2),
         ("data without any fix", ["--nmea", os.devnull, "--json"], 0),
     ]
     for what, args, status in cases:
@@ -151,6 +235,11 @@ def main():
             check_log(directory, name, ["--exact"])
         check_log(directory, "gp-full", ["--satellite", "IOR"])
         check_log(directory, "gn-pacific", ["--heading", "90,5", "--satellite", "POR"])
+        for name in names:
+            if "within" in expected_of(directory, name):
+                check_within(directory, name)
+        check_without_checksums(directory)
+        check_compass(directory)
         check_exit_codes(directory)
         check_stdin_and_text(directory)
         check_live(directory)

@@ -11,6 +11,7 @@
 #include "platform/regionalseparator.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -36,7 +37,7 @@ const char *const kUsage =
     "Użycie: inmarsat-lookangle [--separator C] [--satellite NAZWA]... [--json]\n"
     "                           [--exact] [--heading KURS] [--]\n"
     "                           SZER_ST SZER_MIN N|S DŁ_ST DŁ_MIN W|E\n"
-    "       inmarsat-lookangle [OPCJE] --nmea PLIK|-\n";
+    "       inmarsat-lookangle [OPCJE] [--nmea-no-checksum] --nmea PLIK|-\n";
 
 const char *const kHelp =
     "Kąty elewacji i azymutu anteny INMARSAT B dla jednej pozycji statku, tak jak\n"
@@ -54,7 +55,10 @@ const char *const kHelp =
     "                         w pozycji): dodaje namiar satelity od dziobu\n"
     "  --nmea PLIK            zamiast sześciu słów: pozycje z danych NMEA 0183 w pliku\n"
     "                         (- to wejście standardowe), jeden wynik na każdą pozycję;\n"
-    "                         kurs rzeczywisty z danych (HDT, THS) jak --heading\n"
+    "                         kurs rzeczywisty z danych (HDT, THS albo HDG ze znaną\n"
+    "                         deklinacją) jak --heading\n"
+    "  --nmea-no-checksum     czytaj też zdania bez sumy kontrolnej (*hh), np. ze starego\n"
+    "                         urządzenia, które jej nie wysyła; domyślnie są odrzucane\n"
     "  --                     koniec opcji (np. przed ujemnymi stopniami: -- -5 ...)\n"
     "  --help, --version\n"
     "\n"
@@ -74,6 +78,7 @@ struct Options {
     std::optional<double> heading;  // degrees, 0 to 360
     calc::PositionWords words;
     std::optional<std::string> nmea;  // a file of NMEA data, "-" for standard input
+    nmea::ReaderOptions reader;
 };
 
 double headingWord(const std::string &word, const std::string &separator)
@@ -142,6 +147,8 @@ bool parse(const std::vector<std::string> &args, Options &options)
             options.nmea = value("--nmea");
             if (options.nmea->empty())
                 throw UsageError{"brak nazwy pliku opcji --nmea"};
+        } else if (arg == "--nmea-no-checksum") {
+            options.reader.acceptMissingChecksum = true;
         } else if (arg == "--separator" || arg.starts_with("--separator=")) {
             options.separator = value("--separator");
             separatorGiven = true;
@@ -159,6 +166,8 @@ bool parse(const std::vector<std::string> &args, Options &options)
     }
     if (options.nmea && !positional.empty())
         throw UsageError{"--nmea zastępuje sześć słów pozycji"};
+    if (options.reader.acceptMissingChecksum && !options.nmea)
+        throw UsageError{"--nmea-no-checksum działa tylko z --nmea"};
     if (!options.nmea && positional.size() != 6)
         throw UsageError{"potrzeba sześciu słów pozycji"};
     if (!separatorGiven)
@@ -240,6 +249,13 @@ std::string fixed(double value, int decimals)
     char text[64];
     const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
     return std::string(text, result.ptr);
+}
+
+// The shortest text that reads back as the same number, with a full stop.
+std::string shortest(double value)
+{
+    char text[32];
+    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
 }
 
 // One decimal, with a full stop; the caller swaps in another separator.
@@ -438,13 +454,15 @@ public:
                 out_ += ",\"latitude\":" + fixed(fix.latitude, 7) + ",\"longitude\":" + fixed(fix.longitude, 7) +
                         ",\"source\":\"";
                 out_ += nmea::name(fix.source);
-                out_ += "\"},\"heading\":";
+                out_ += fix.estimated ? "\",\"mode\":\"estimated\"}" : "\"}";
+                out_ += ",\"heading\":";
                 if (fix.heading) {
-                    char degrees[32];
-                    const auto end = std::to_chars(degrees, degrees + sizeof degrees, fix.heading->degrees).ptr;
-                    out_ += "{\"degrees\":" + std::string(degrees, end) + ",\"source\":\"";
+                    out_ += "{\"degrees\":" + shortest(fix.heading->degrees) + ",\"source\":\"";
                     out_ += nmea::name(fix.heading->source);
-                    out_ += "\"}";
+                    out_ += '"';
+                    if (fix.heading->variation)
+                        out_ += ",\"variation\":" + shortest(*fix.heading->variation);
+                    out_ += '}';
                 } else {
                     out_ += "null";
                 }
@@ -459,11 +477,16 @@ public:
                     out_ += ", data " + *fix.date;
                 out_ += ", zdanie ";
                 out_ += nmea::name(fix.source);
+                if (fix.estimated)
+                    out_ += ", pozycja szacowana (zliczeniowa)";
                 out_ += '\n';
                 out_ += "Kurs:      ";
                 if (fix.heading) {
                     out_ += tenths(fix.heading->degrees, options_.separator) + " st. (";
                     out_ += nmea::name(fix.heading->source);
+                    if (const std::optional<double> variation = fix.heading->variation)
+                        out_ += ", deklinacja " + tenths(std::abs(*variation), options_.separator) + " st. " +
+                                (*variation < 0 ? "W" : "E");
                     out_ += options_.heading ? "), zastąpiony przez --heading\n" : ")\n";
                 } else {
                     out_ += "brak\n";
@@ -550,7 +573,7 @@ int nmeaData(const Options &options)
         return 1;
     }
     NmeaResults results(options);
-    nmea::Reader reader([&](const nmea::Fix &fix) { results.fix(fix); });
+    nmea::Reader reader([&](const nmea::Fix &fix) { results.fix(fix); }, {}, options.reader);
     std::vector<char> buffer(1 << 16);
     while (const std::size_t got = input.read(buffer.data(), buffer.size())) {
         reader.feed(std::string_view(buffer.data(), got));
@@ -560,7 +583,8 @@ int nmeaData(const Options &options)
     results.flush();
     const nmea::Counts &c = reader.counts();
     std::cerr << kProgram << ": zdań NMEA " << c.sentences << ", pozycji " << c.fixes << ", odrzuconych "
-              << c.dropped() << " (zła suma kontrolna " << c.badChecksum << ", uszkodzonych " << c.malformed << ")\n";
+              << c.dropped() << " (zła suma kontrolna " << c.badChecksum << ", bez sumy kontrolnej " << c.missingChecksum
+              << ", uszkodzonych " << c.malformed << ", spóźnionych " << c.late << ")\n";
     return results.failed() ? 1 : 0;
 }
 

@@ -73,6 +73,8 @@ void ConnectionDialog::fillChoices()
     ui->sourceEdit->clear();
     ui->sourceEdit->addItems(choices);
     ui->sourceEdit->setEditText(typed.isEmpty() && link_.source() ? choices.front() : typed);
+    if (typed.isEmpty() && link_.source())
+        ui->checksumOptionalBox->setChecked(link_.source()->acceptMissingChecksum);
 }
 
 void ConnectionDialog::connectClicked()
@@ -86,7 +88,8 @@ void ConnectionDialog::connectClicked()
         return;
     }
     ui->errorValue->hide();
-    const Source source = std::get<Source>(parsed);
+    Source source = std::get<Source>(parsed);
+    source.acceptMissingChecksum = ui->checksumOptionalBox->isChecked();
     ui->sourceEdit->setEditText(sourceDisplay(source));
     emit connectRequested(source);
 }
@@ -100,13 +103,7 @@ void ConnectionDialog::refresh()
     setFigure(ui->stateValue, link_.stateText(), QStringLiteral("Stan połączenia"));
     const nmea::Counts counts = link_.counts();
     setFigure(ui->goodValue, QString::number(counts.good()), QStringLiteral("Zdania poprawne"));
-    setFigure(ui->droppedValue,
-              counts.dropped() == 0 ? QStringLiteral("0")
-                                    : QStringLiteral("%1 (błędna suma kontrolna: %2, uszkodzone: %3)")
-                                          .arg(counts.dropped())
-                                          .arg(counts.badChecksum)
-                                          .arg(counts.malformed),
-              QStringLiteral("Zdania odrzucone"));
+    setFigure(ui->droppedValue, droppedText(counts), QStringLiteral("Zdania odrzucone"));
     const auto dataAge = link_.dataAge();
     setFigure(ui->dataAgeValue, dataAge ? ageText(*dataAge) : QStringLiteral("brak danych"),
               QStringLiteral("Ostatnie dane"));

@@ -129,6 +129,13 @@ SourceArgument sourceFromArguments(const QStringList &arguments)
         }
         result.source = std::get<Source>(parsed);
     }
+    if (arguments.contains(QStringLiteral("--nmea-no-checksum"))) {
+        if (!result.source) {
+            result.error = "--nmea-no-checksum odnosi się do źródła podanego w --nmea, a go nie podano.";
+            return result;
+        }
+        result.source->acceptMissingChecksum = true;
+    }
     return result;
 }
 

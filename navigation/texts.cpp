@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include <QStringList>
+
 namespace navigation {
 
 namespace {
@@ -84,5 +86,29 @@ QString ageText(qint64 milliseconds)
 }
 
 QString sourceDisplay(const Source &source) { return QString::fromStdString(sourceText(source)); }
+
+QString droppedText(const nmea::Counts &counts)
+{
+    if (counts.dropped() == 0)
+        return QStringLiteral("0");
+    QStringList reasons;
+    for (auto [count, reason] : {std::pair{counts.badChecksum, "błędna suma kontrolna"},
+                                 std::pair{counts.missingChecksum, "bez sumy kontrolnej"},
+                                 std::pair{counts.malformed, "uszkodzone"},
+                                 std::pair{counts.late, "spóźnione"}})
+        if (count > 0)
+            reasons << QStringLiteral("%1: %2").arg(QString::fromUtf8(reason)).arg(count);
+    return QStringLiteral("%1 (%2)").arg(counts.dropped()).arg(reasons.join(QStringLiteral(", ")));
+}
+
+QString headingText(const nmea::Heading &heading, const QString &separator)
+{
+    QString source = fromUtf8(nmea::name(heading.source));
+    if (heading.variation)
+        source += QStringLiteral(", deklinacja %1 %2")
+                      .arg(tenthsOfDegree(std::abs(*heading.variation), separator))
+                      .arg(*heading.variation < 0 ? u'W' : u'E');
+    return tenthsOfDegree(heading.degrees, separator) + QStringLiteral(" (%1)").arg(source);
+}
 
 } // namespace navigation

@@ -80,6 +80,7 @@ void TrackingWindow::refresh()
     setFigure(ui->sourceValue, link_.source() ? sourceDisplay(*link_.source()) : QStringLiteral("nie wybrano"),
               QStringLiteral("Źródło danych"));
     setFigure(ui->stateValue, link_.stateText(), QStringLiteral("Stan połączenia"));
+    setFigure(ui->droppedValue, droppedText(link_.counts()), QStringLiteral("Zdania odrzucone"));
     const bool stale = link_.lastFix() && !link_.freshFix();
     showFix(stale);
     showHeading();
@@ -108,6 +109,8 @@ void TrackingWindow::showFix(bool stale)
         if (const auto date = dateText(*fix.date))
             time += QStringLiteral(", ") + *date;
     time += QStringLiteral(" (%1)").arg(fromUtf8(nmea::name(fix.source)));
+    if (fix.estimated)
+        time += QStringLiteral(", pozycja szacowana (zliczeniowa)");
     setFigure(ui->timeValue, time, QStringLiteral("Czas UTC pozycji"), stale);
     const QString age = ageText(link_.now() - received->at);
     setFigure(ui->fixAgeValue, stale ? age + QStringLiteral(" — NIEAKTUALNA") : age, QStringLiteral("Pozycja odebrana"));
@@ -129,10 +132,7 @@ void TrackingWindow::showHeading()
         return;
     }
     const bool stale = !link_.freshHeading();
-    setFigure(ui->headingValue,
-              tenthsOfDegree(received->heading.degrees, sep) +
-                  QStringLiteral(" (%1)").arg(fromUtf8(nmea::name(received->heading.source))),
-              QStringLiteral("Kurs rzeczywisty"), stale);
+    setFigure(ui->headingValue, headingText(received->heading, sep), QStringLiteral("Kurs rzeczywisty"), stale);
     const QString age = ageText(link_.now() - received->at);
     setFigure(ui->headingAgeValue,
               stale ? age + QStringLiteral(" — NIEAKTUALNY, kąty od dziobu nie są podawane") : age,

@@ -384,6 +384,19 @@ private slots:
         QTRY_VERIFY(child<QLabel>(&dialog, "droppedValue")->text().startsWith(QStringLiteral("1 (")));
         QVERIFY(child<QLabel>(&dialog, "stateValue")->text().startsWith(QStringLiteral("połączono z 127.0.0.1:")));
 
+        // An old device without checksums: dropped, and said why, until the
+        // box is ticked; the choice is kept with the source.
+        Multiplexer old("$GPRMC,120001.00,A,5430.510,N,01840.230,E,12.5,86.0,161226,,,A\r\n");
+        source->setEditText(QString::fromStdString(navigation::sourceText(old.source())));
+        click(child(&dialog, "connectButton"));
+        QTRY_COMPARE(child<QLabel>(&dialog, "droppedValue")->text(), QStringLiteral("1 (bez sumy kontrolnej: 1)"));
+        QVERIFY(!link().lastFix());
+        click(child(&dialog, "checksumOptionalBox"));
+        click(child(&dialog, "connectButton"));
+        QTRY_VERIFY(link().lastFix().has_value());
+        QVERIFY(link().source()->acceptMissingChecksum);
+        QVERIFY(navigation::savedSource()->acceptMissingChecksum);
+
         click(child(&dialog, "disconnectButton"));
         QCOMPARE(link().state(), navigation::LinkState::Off);
         QVERIFY(!navigation::savedSource());
@@ -404,14 +417,18 @@ private slots:
             {{"inmarsat-b", "--nmea", "gpsd"}, "gpsd:127.0.0.1:2947", nullptr},
             {{"inmarsat-b", "--nmea=serial:/dev/ttyUSB0"}, "serial:/dev/ttyUSB0@4800", nullptr},
             {{"inmarsat-b", "-style", "fusion", "--nmea", "udp:10110"}, "udp:10110", nullptr},
+            {{"inmarsat-b", "--nmea-no-checksum", "--nmea", "udp:10110"}, "udp:10110", nullptr},
+            {{"inmarsat-b", "--nmea-no-checksum"}, nullptr, "--nmea-no-checksum odnosi się do źródła"},
             {{"inmarsat-b", "--nmea"}, nullptr, "Po --nmea brak źródła"},
             {{"inmarsat-b", "--nmea", "tcp:x"}, nullptr, "Brak numeru portu"},
         };
         for (const Case &c : cases) {
             const navigation::SourceArgument a = navigation::sourceFromArguments(c.arguments);
             QCOMPARE(a.source.has_value(), c.source != nullptr);
-            if (c.source)
+            if (c.source) {
                 QCOMPARE(navigation::sourceText(*a.source), std::string(c.source));
+                QCOMPARE(a.source->acceptMissingChecksum, c.arguments.contains(QStringLiteral("--nmea-no-checksum")));
+            }
             QCOMPARE(a.error.has_value(), c.error != nullptr);
             if (c.error)
                 QVERIFY2(a.error->starts_with(c.error), a.error->c_str());

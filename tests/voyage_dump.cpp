@@ -45,8 +45,11 @@ std::string number(double value)
 std::string list(const std::vector<double> &values, bool times)
 {
     std::string out = "[";
-    for (std::size_t i = 0; i < values.size(); ++i)
-        out += (i ? "," : "") + (times ? json(voyage::formatTime(values[i])) : number(values[i]));
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i)
+            out += ',';
+        out += times ? json(voyage::formatTime(values[i])) : number(values[i]);
+    }
     return out + "]";
 }
 

@@ -6,6 +6,7 @@
 #include "voyage/sampling.h"
 #include "voyage/timing.h"
 
+#include <GeographicLib/Rhumb.hpp>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -554,6 +555,49 @@ TEST(Sampling, AGreatCircleTurnsAndARhumbLineDoesNot)
             EXPECT_LT(first, 290);  // leaving north of west
             EXPECT_GT(first, 270);
             EXPECT_LT(last, 250);   // arriving south of west
+        }
+    }
+}
+
+TEST(Sampling, KeepsToGeographicLibsRhumbLine)
+{
+    // The rhumb legs' points are worked out from the meridian distance and
+    // the isometric latitude; they must be RhumbLine's own.
+    const struct {
+        const char *what;
+        double lat1, lon1, lat2, lon2;
+    } legs[] = {
+        {"north-east", 36.5, 140.6, 40.7, 160.0},
+        {"across 180 westwards", 48.0, -175.0, 50.5, 178.5},
+        {"across the equator", 1.2, 103.85, -6.0, 105.75},
+        {"south-west in the south", -33.9, 18.4, -45.0, -60.0},
+        {"a parallel", 45.0, -10.0, 45.0, 30.0},
+        {"almost a parallel", 45.0, -10.0, 45.000001, 30.0},
+        {"a parallel half round the world", -20.0, 0.0, -20.0, 180.0},
+        {"along a meridian southwards", 60.0, 5.0, 10.0, 5.0},
+        {"high up, almost due east", 84.0, -170.0, 85.0, 10.0},
+        {"to the pole", 80.0, 20.0, 90.0, 20.0},
+    };
+    const auto &rhumb = GeographicLib::Rhumb::WGS84();
+    for (const auto &leg : legs) {
+        SCOPED_TRACE(leg.what);
+        Route route = equator({leg.lon1, leg.lon2});
+        route.waypoints[0].latitude = leg.lat1;
+        route.waypoints[1].latitude = leg.lat2;
+        const auto timed = voyage::plan(route, Departure{tenAM, 20});
+        ASSERT_TRUE(timed);
+        double metres = 0, azimuth = 0;
+        rhumb.Inverse(leg.lat1, leg.lon1, leg.lat2, leg.lon2, metres, azimuth);
+        EXPECT_NEAR(timed->legNm[0] * 1852, metres, 1e-6);
+        const auto line = rhumb.Line(leg.lat1, leg.lon1, azimuth);
+        for (const auto &s : voyage::sample(*timed, 60)) {
+            double lat = 0, lon = 0;
+            line.Position(s.distanceRunNm * 1852, lat, lon);
+            ASSERT_NEAR(s.latitude, lat, 1e-9) << s.distanceRunNm;
+            if (std::abs(lat) < 90) {
+                ASSERT_NEAR(std::remainder(s.longitude - lon, 360.0), 0, 1e-6) << s.distanceRunNm;
+            }
+            ASSERT_NEAR(std::remainder(s.course - azimuth, 360.0), 0, 1e-9);
         }
     }
 }

@@ -1,12 +1,20 @@
 // One leg of a route on the WGS-84 ellipsoid, solved once: a geodesic for an
-// Orthodrome leg, a rhumb line for a Loxodrome one (GeographicLib). Used
-// only inside voyage/.
+// Orthodrome leg (GeographicLib's GeodesicLine), a rhumb line for a
+// Loxodrome one. Used only inside voyage/.
+//
+// GeographicLib's RhumbLine takes microseconds a point (elliptic integrals),
+// too slow for tens of thousands of samples; so a rhumb leg is solved once
+// with GeographicLib's Rhumb (its length and azimuth), and its points come
+// from the two properties that make a rhumb line: the distance along the
+// meridian grows evenly with the distance sailed, and the longitude evenly
+// with the isometric latitude. The meridian distance to a latitude and back
+// is GeographicLib's geodesic along a meridian, the isometric latitude its
+// Math::taupf. The tests hold the points to RhumbLine's.
 #pragma once
 
 #include "voyage/route.h"
 
 #include <GeographicLib/GeodesicLine.hpp>
-#include <GeographicLib/Rhumb.hpp>
 
 #include <variant>
 
@@ -28,8 +36,21 @@ public:
     LegPoint at(double metresFromStart) const;
 
 private:
+    struct Rhumb {
+        double latitude1 = 0, latitude2 = 0, longitude1 = 0;
+        double longitudes = 0;  // the change of longitude along it, [-180, 180]
+        double azimuth = 0;
+        double meridian1 = 0, meridians = 0;  // metres along the meridian: at the start, and the change
+        double isometric1 = 0, isometrics = 0;  // isometric latitude: at the start, and the change
+        bool parallel = false;  // (almost) along a parallel: the longitude changes evenly
+        bool pole = false;      // to or from a pole: along a meridian
+    };
     double metres_ = 0;  // before line_, which sets it
-    std::variant<GeographicLib::GeodesicLine, GeographicLib::RhumbLine> line_;
+    std::variant<GeographicLib::GeodesicLine, Rhumb> line_;
+
+    static std::variant<GeographicLib::GeodesicLine, Rhumb> solve(const Waypoint &from, const Waypoint &to,
+                                                                  double &metres);
+    LegPoint along(const Rhumb &rhumb, double metresFromStart) const;
 };
 
 // A longitude in (-180, 180]; an azimuth in [0, 360).

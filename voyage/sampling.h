@@ -24,7 +24,7 @@ struct Sample {
     // last waypoint, the course on which the last leg ended).
     double course = 0;
     int leg = 0;            // the leg sailed (k: from waypoint k to k+1); lying at waypoint w: leg w (the last: the last leg)
-    int waypoint = -1;      // the waypoint the ship lies at, -1 under way
+    int waypoint = -1;      // the waypoint the ship is at (lying there, or passing it just then), else -1
     double distanceRunNm = 0;  // along the route from the first waypoint
 };
 

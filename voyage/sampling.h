@@ -28,8 +28,8 @@ struct Sample {
     double distanceRunNm = 0;  // along the route from the first waypoint
 };
 
-// One sample every stepMinutes (above 0) from the departure, and one at the
-// final arrival. The count grows with the voyage's length: callers bound it
+// One sample every stepMinutes (above 0, else std::invalid_argument) from the
+// departure, and one at the final arrival. The count grows with the voyage's length: callers bound it
 // with sampleCount first.
 std::vector<Sample> sample(const TimedRoute &route, double stepMinutes = defaultStepMinutes);
 std::size_t sampleCount(const TimedRoute &route, double stepMinutes = defaultStepMinutes);
@@ -40,7 +40,8 @@ struct GeoPoint {
 };
 
 // Each leg as a line to draw: points along its own geometry no further apart
-// than spacingNm (above 0), from its first waypoint to its last.
+// than spacingNm (above 0, else std::invalid_argument), from its first
+// waypoint to its last.
 std::vector<std::vector<GeoPoint>> legPolylines(const Route &route, double spacingNm = 10);
 
 } // namespace voyage

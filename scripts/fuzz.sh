@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets of the calculator, the NMEA reader and the pointing
-# texts (clang, libFuzzer, AddressSanitizer, UBSan) and runs each for a bounded time from a
+# Builds the fuzz targets of the calculator, the NMEA reader, the pointing
+# texts and the route reader (clang, libFuzzer, AddressSanitizer, UBSan) and
+# runs each for a bounded time from a
 # copy of its seed corpus in fuzz/corpus/, so that nothing in the repository
 # changes.
 #
@@ -17,7 +18,7 @@ root=$PWD
 seconds=${1:-45}
 [ $# -gt 0 ] && shift
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(fuzz_text_to_number fuzz_calcvalue fuzz_entry fuzz_nmea_reader fuzz_pointing_parsers)
+[ ${#targets[@]} -eq 0 ] && targets=(fuzz_text_to_number fuzz_calcvalue fuzz_entry fuzz_nmea_reader fuzz_pointing_parsers fuzz_route_reader)
 build=$root/build-fuzz
 
 cmake --preset fuzz >/dev/null
@@ -33,7 +34,7 @@ fi
 
 # Texts of many thousand digits reach the edge of the extended range; NMEA
 # data long enough for lines over 1 KiB.
-declare -A extra=([fuzz_text_to_number]="-max_len=8192" [fuzz_nmea_reader]="-max_len=4096")
+declare -A extra=([fuzz_text_to_number]="-max_len=8192" [fuzz_nmea_reader]="-max_len=4096" [fuzz_route_reader]="-max_len=16384")
 
 failed=0
 for target in "${targets[@]}"; do

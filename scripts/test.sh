@@ -7,7 +7,8 @@
 #             (scripts/fuzz.sh);
 #   package   the Debian package, built and checked (scripts/package-check.sh;
 #             installed with apt-get only where CI is set);
-#   mingw     the Qt-free parts cross-built for Windows, their tests under Wine;
+#   mingw     the Qt-free parts cross-built for Windows, their tests under Wine
+#             (expat and GeographicLib for Windows: scripts/build-mingw-libs.sh);
 #   mingw-gui the program for Windows, against Qt cross-built from Debian's
 #             sources (scripts/build-qt-mingw.sh, reused once built), its
 #             window tests under Wine, and the two Windows zips, unpacked and
@@ -72,6 +73,7 @@ ctest --preset package --verbose | tee "$log/package"
 count "package checks" "$(sed -n 's/.*package: \([0-9]*\) passed, 0 failed$/\1/p' "$log/package")"
 
 echo "== mingw: the Qt-free parts for Windows, under Wine"
+scripts/build-mingw-libs.sh
 build mingw
 ctest --preset mingw | tee "$log/mingw"
 count "Windows under Wine" "$(passed_in "$log/mingw")"

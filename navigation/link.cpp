@@ -46,7 +46,13 @@ Link::Link(QObject *parent) : QObject(parent)
     connect(&connectTimer_, &QTimer::timeout, this, [this] { retryLater(QStringLiteral("przekroczony czas łączenia")); });
 }
 
-Link::~Link() { closeSource(); }
+// What the decoder still holds is not reported while the link goes: those
+// who would hear it may be gone already.
+Link::~Link()
+{
+    blockSignals(true);
+    closeSource();
+}
 
 void Link::start(const Source &source)
 {

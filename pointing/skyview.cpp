@@ -1,6 +1,7 @@
 #include "pointing/skyview.h"
 
 #include "platform/regionalseparator.h"
+#include "pointing/configuration.h"
 
 #include <QFontMetricsF>
 #include <QHelpEvent>
@@ -109,9 +110,22 @@ void drawRings(QPainter &p, const SkyGeometry &g, const SkyPicture &picture, con
         p.setPen(colour);
         p.drawText(box, Qt::AlignCenter, text);
     };
+    // On a diagonal that no zone covers, where there is one.
+    const auto freeDiagonal = [&](std::initializer_list<double> choices) {
+        for (double bearing : choices) {
+            bool covered = false;
+            for (const SkyZone &zone : picture.zones)
+                covered = covered || (picture.bowUp && inSector(bearing, zone.from, zone.to));
+            if (!covered)
+                return bearing;
+        }
+        return *choices.begin();
+    };
+    const double rings = freeDiagonal({45, 315, 135, 225});
     for (double elevation : {30.0, 60.0})
-        label(degreesText(elevation, separator), g.at(45, g.radiusFor(elevation)), skyColours::ring.darker(140));
-    label(QStringLiteral("maska ") + degreesText(picture.mask, separator), g.at(135, m), skyColours::mask);
+        label(degreesText(elevation, separator), g.at(rings, g.radiusFor(elevation)), skyColours::ring.darker(140));
+    label(QStringLiteral("maska ") + degreesText(picture.mask, separator), g.at(freeDiagonal({135, 225, 45, 315}), m),
+          skyColours::mask);
 }
 
 void drawShip(QPainter &p, const SkyGeometry &g, const SkyPicture &picture, const QFont &font)

@@ -78,8 +78,10 @@ Projection::Projection(const ViewBox &box, double width, double height)
     const double boxWidth = std::max(box.width(), 1e-9), boxHeight = std::max(box.height(), 1e-9);
     scale_ = std::min(width_ / boxWidth, height_ / boxHeight);
     const double halfWidth = width_ / scale_ / 2.0, halfHeight = height_ / scale_ / 2.0;
-    visible_ = {box.centreLongitude() - halfWidth, box.centreLongitude() + halfWidth, box.centreLatitude() - halfHeight,
-                box.centreLatitude() + halfHeight};
+    // Nothing beyond a pole where the picture can show the box without it.
+    const double centreLatitude = halfHeight >= 90.0 ? 0.0 : std::clamp(box.centreLatitude(), -90.0 + halfHeight, 90.0 - halfHeight);
+    visible_ = {box.centreLongitude() - halfWidth, box.centreLongitude() + halfWidth, centreLatitude - halfHeight,
+                centreLatitude + halfHeight};
 }
 
 PixelPoint Projection::toPixel(LonLat point) const

@@ -53,7 +53,10 @@ struct PixelPoint {
 };
 
 // The box fitted into a picture of width × height pixels, as large as it
-// fits and centred: the picture shows the box and, along one axis, more.
+// fits and centred: the picture shows the box and, along one axis, more. It
+// is moved north or south as far as it takes to show nothing beyond a pole
+// (a box within −90..90 stays whole in the picture), and a picture that must
+// show more than 180° of latitude is centred on the equator.
 class Projection {
 public:
     Projection(const ViewBox &box, double width, double height);

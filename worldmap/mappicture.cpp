@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QPolygonF>
 #include <QStringList>
 
@@ -50,6 +51,9 @@ void forEachCopy(LonRange range, const Projection &projection, Draw draw)
         draw(360.0 * static_cast<double>(copy));
 }
 
+// How far, in pixels, a simplified line may stray from the line as given.
+constexpr double kLineTolerance = 0.3;
+
 QPointF pixel(const Projection &projection, LonLat point, double shift)
 {
     const PixelPoint p = projection.toPixel({point.lon + shift, point.lat});
@@ -65,10 +69,50 @@ QPolygonF projected(std::span<const LonLat> line, const Projection &projection, 
     return polygon;
 }
 
+// The line with as few of its points as keep it within `tolerance` pixels of
+// where it was (Douglas and Peucker): a straight stretch of many points
+// becomes its two ends.
+QPolygonF simplified(const QPolygonF &line, double tolerance)
+{
+    if (line.size() < 3)
+        return line;
+    std::vector<bool> keep(static_cast<std::size_t>(line.size()), false);
+    keep.front() = keep.back() = true;
+    std::vector<std::pair<qsizetype, qsizetype>> stretches{{0, line.size() - 1}};
+    while (!stretches.empty()) {
+        const auto [first, last] = stretches.back();
+        stretches.pop_back();
+        const QPointF a = line[first], d = line[last] - a;
+        const double length = std::hypot(d.x(), d.y());
+        double farthest = -1.0;
+        qsizetype at = first;
+        for (qsizetype i = first + 1; i < last; ++i) {
+            const QPointF v = line[i] - a;
+            // The distance from the chord, or from its start where it has no length.
+            const double off = length > 0.0 ? std::abs(v.x() * d.y() - v.y() * d.x()) / length : std::hypot(v.x(), v.y());
+            if (off > farthest) {
+                farthest = off;
+                at = i;
+            }
+        }
+        if (farthest > tolerance) {
+            keep[static_cast<std::size_t>(at)] = true;
+            stretches.emplace_back(first, at);
+            stretches.emplace_back(at, last);
+        }
+    }
+    QPolygonF result;
+    for (qsizetype i = 0; i < line.size(); ++i)
+        if (keep[static_cast<std::size_t>(i)])
+            result.append(line[i]);
+    return result;
+}
+
 // A long line, such as a route of a point a minute, as few points as draw
 // it the same: a run of points beyond one side of the picture becomes its
-// two ends (what lies between stays beyond that side), and a point within
-// half a pixel of the last one kept is left out.
+// two ends (what lies between stays beyond that side), a point within half a
+// pixel of the last one kept is left out, and the rest is simplified to a
+// third of a pixel.
 QPolygonF thinned(std::span<const LonLat> line, const Projection &projection, double shift)
 {
     const QRectF bounds(-8.0, -8.0, projection.width() + 16.0, projection.height() + 16.0);
@@ -104,7 +148,7 @@ QPolygonF thinned(std::span<const LonLat> line, const Projection &projection, do
     }
     if (pending)
         kept.append(*pending);
-    return kept;
+    return simplified(kept, kLineTolerance);
 }
 
 // ---------------------------------------------------------------------------
@@ -119,18 +163,21 @@ QFont labelFont(int pixelSize, bool bold = false)
     return font;
 }
 
-// A dash for each contour's elevation: the horizon solid, the higher ones
-// ever finer.
-QPen contourPen(const QColor &colour, double elevation)
+// A contour's line as an area to fill, its dashes cut out: the horizon
+// solid, the higher elevations ever finer. Filling it is quicker than
+// stroking the dashes at every paint.
+QPainterPath contourOutline(const QPainterPath &line, double elevation)
 {
-    QPen pen(colour, 1.6);
-    pen.setCapStyle(Qt::FlatCap);
+    QPainterPathStroker stroker;
+    stroker.setWidth(1.6);
+    stroker.setCapStyle(Qt::FlatCap);
+    stroker.setJoinStyle(Qt::BevelJoin);
     if (elevation > 0.0) {
-        pen.setDashPattern(elevation <= 5.0    ? QList<qreal>{7.0, 3.0}
-                           : elevation <= 10.0 ? QList<qreal>{3.5, 2.5}
-                                               : QList<qreal>{1.0, 2.2});
+        stroker.setDashPattern(elevation <= 5.0    ? QList<qreal>{7.0, 3.0}
+                               : elevation <= 10.0 ? QList<qreal>{3.5, 2.5}
+                                                   : QList<qreal>{1.0, 2.2});
     }
-    return pen;
+    return stroker.createStroke(line);
 }
 
 // A label on a pale box, so that it reads over land, sea and lines alike.
@@ -198,141 +245,109 @@ QFont contourLabelFont() { return labelFont(11, true); }
 // What is kept between paints
 // ---------------------------------------------------------------------------
 
+// The map's lines in pixels for one projection, and the picture of all that
+// stays put while the ship moves: the sea, land, grid, contours, satellites
+// and routes.
 struct MapPainter::Layers {
     std::optional<Projection> projection;
-
-    // The land, for one land and projection.
     const Land *land = nullptr;
-    std::vector<LonRange> ringRanges, coastRanges;  // for that land, whatever the projection
-    bool landProjected = false;
-    QPainterPath landArea, coasts;
+    std::vector<MapSatellite> satellites;
+    std::vector<MapRoute> routes;
+    std::vector<std::vector<LonLat>> unwrappedRoutes;  // the routes' longitudes made continuous
 
-    // The contours, for those satellites' longitudes and contours.
-    std::vector<std::vector<Contour>> contours;
-    bool contoursProjected = false;
+    // In pixels.
+    QPainterPath landArea, coasts;
     struct ContourLines {
         double elevation;
-        QPainterPath path;
+        QPainterPath outline;  // see contourOutline
         std::optional<QPointF> labelAt;
     };
     std::vector<std::vector<ContourLines>> contourLines;  // per satellite
+    std::vector<std::vector<QPolygonF>> routeLines;       // per route, a line for each copy in the picture
 
-    // The routes as given, the same with continuous longitudes, and their
-    // thinned lines, one for each copy in the picture.
-    std::vector<std::vector<LonLat>> givenRoutes, routes;
-    bool routesProjected = false;
-    std::vector<std::vector<QPolygonF>> routeLines;
+    QImage background;  // null when it must be painted again
 
-    void useProjection(const Projection &next)
+    // All that stays put while the ship moves.
+    void paintBackground(QPainter &painter) const;
+
+    // Takes the data and the projection; what differs from the last paint
+    // is projected again.
+    void use(const Projection &nextProjection, const MapData &data)
     {
-        if (projection && *projection == next)
-            return;
-        projection = next;
-        landProjected = contoursProjected = routesProjected = false;
-    }
-
-    void useLand(const Land *next)
-    {
-        if (next == land && (next == nullptr || !ringRanges.empty() || next->rings.empty()))
-            return;
-        land = next;
-        landProjected = false;
-        ringRanges.clear();
-        coastRanges.clear();
-        if (!land)
-            return;
-        for (const Polyline &ring : land->rings)
-            ringRanges.push_back(lonRange(ring));
-        for (const Polyline &coast : land->coastlines)
-            coastRanges.push_back(lonRange(coast));
+        const bool newProjection = !projection || !(*projection == nextProjection);
+        projection = nextProjection;
+        if (newProjection || land != data.land) {
+            land = data.land;
+            projectLand();
+            background = QImage();
+        }
+        if (newProjection || satellites != data.satellites) {
+            satellites = data.satellites;
+            projectContours();
+            background = QImage();
+        }
+        if (routes != data.routes) {
+            routes = data.routes;
+            unwrappedRoutes.clear();
+            for (const MapRoute &route : routes)
+                unwrappedRoutes.push_back(unwrapped(route.points));
+            projectRoutes();
+            background = QImage();
+        } else if (newProjection) {
+            projectRoutes();
+        }
     }
 
     void projectLand()
     {
-        if (landProjected)
-            return;
-        landProjected = true;
         landArea = QPainterPath();
         landArea.setFillRule(Qt::OddEvenFill);
         coasts = QPainterPath();
         if (!land)
             return;
-        for (std::size_t i = 0; i < land->rings.size(); ++i) {
-            forEachCopy(ringRanges[i], *projection, [&](double shift) {
-                landArea.addPolygon(projected(land->rings[i], *projection, shift));
+        for (const Polyline &ring : land->rings) {
+            forEachCopy(lonRange(ring), *projection, [&](double shift) {
+                landArea.addPolygon(projected(ring, *projection, shift));
                 landArea.closeSubpath();
             });
         }
-        for (std::size_t i = 0; i < land->coastlines.size(); ++i) {
-            forEachCopy(coastRanges[i], *projection,
-                        [&](double shift) { coasts.addPolygon(projected(land->coastlines[i], *projection, shift)); });
+        for (const Polyline &coast : land->coastlines) {
+            forEachCopy(lonRange(coast), *projection,
+                        [&](double shift) { coasts.addPolygon(projected(coast, *projection, shift)); });
         }
-    }
-
-    void useSatellites(const std::vector<MapSatellite> &satellites)
-    {
-        bool same = contours.size() == satellites.size();
-        for (std::size_t i = 0; same && i < satellites.size(); ++i)
-            same = contours[i] == satellites[i].contours;
-        if (same)
-            return;
-        contours.clear();
-        for (const MapSatellite &satellite : satellites)
-            contours.push_back(satellite.contours);
-        contoursProjected = false;
     }
 
     void projectContours()
     {
-        if (contoursProjected)
-            return;
-        contoursProjected = true;
         contourLines.clear();
         const QSizeF size(projection->width(), projection->height());
         const QFontMetricsF metrics(contourLabelFont());
         std::vector<QRectF> placed;
-        for (const std::vector<Contour> &satellite : contours) {
+        for (const MapSatellite &satellite : satellites) {
             std::vector<ContourLines> &lines = contourLines.emplace_back();
-            for (const Contour &contour : satellite) {
+            for (const Contour &contour : satellite.contours) {
                 std::vector<QPolygonF> polygons;
                 for (const Polyline &piece : contour.pieces) {
                     if (piece.size() < 2)
                         continue;
-                    forEachCopy(lonRange(piece), *projection,
-                                [&](double shift) { polygons.push_back(projected(piece, *projection, shift)); });
+                    forEachCopy(lonRange(piece), *projection, [&](double shift) {
+                        polygons.push_back(simplified(projected(piece, *projection, shift), kLineTolerance));
+                    });
                 }
                 QPainterPath path;
                 for (const QPolygonF &polygon : polygons)
                     path.addPolygon(polygon);
                 const QSizeF label(metrics.horizontalAdvance(contourLabel(contour.elevation)), metrics.height());
-                lines.push_back({contour.elevation, path, contourLabelPlace(polygons, size, label, placed)});
+                lines.push_back({contour.elevation, contourOutline(path, contour.elevation),
+                                 contourLabelPlace(polygons, size, label, placed)});
             }
         }
     }
 
-    void useRoutes(const std::vector<MapRoute> &next)
-    {
-        bool same = givenRoutes.size() == next.size();
-        for (std::size_t i = 0; same && i < next.size(); ++i)
-            same = givenRoutes[i] == next[i].points;
-        if (same)
-            return;
-        givenRoutes.clear();
-        routes.clear();
-        for (const MapRoute &route : next) {
-            givenRoutes.push_back(route.points);
-            routes.push_back(unwrapped(route.points));
-        }
-        routesProjected = false;
-    }
-
     void projectRoutes()
     {
-        if (routesProjected)
-            return;
-        routesProjected = true;
         routeLines.clear();
-        for (const std::vector<LonLat> &route : routes) {
+        for (const std::vector<LonLat> &route : unwrappedRoutes) {
             std::vector<QPolygonF> &lines = routeLines.emplace_back();
             if (route.empty())
                 continue;
@@ -354,21 +369,16 @@ void paintGraticule(QPainter &painter, const Projection &projection)
     const double top = projection.toPixel({0.0, std::min(visible.north, 90.0)}).y;
     const double bottom = projection.toPixel({0.0, std::max(visible.south, -90.0)}).y;
 
-    QPainterPath lines;
+    // Lines a pixel wide on whole pixels: crisp, and quicker than stroked.
     for (double lon = std::ceil(visible.west / step) * step; lon <= visible.east; lon += step) {
-        const double x = projection.toPixel({lon, 0.0}).x;
-        lines.moveTo(x, top);
-        lines.lineTo(x, bottom);
+        const double x = std::floor(projection.toPixel({lon, 0.0}).x);
+        painter.fillRect(QRectF(x, std::round(top), 1.0, std::round(bottom) - std::round(top)), colours::graticule);
     }
     for (double lat = std::ceil(std::max(visible.south, -90.0) / step) * step; lat <= std::min(visible.north, 90.0);
          lat += step) {
-        const double y = projection.toPixel({0.0, lat}).y;
-        lines.moveTo(0.0, y);
-        lines.lineTo(projection.width(), y);
+        const double y = std::floor(projection.toPixel({0.0, lat}).y);
+        painter.fillRect(QRectF(0.0, y, std::ceil(projection.width()), 1.0), colours::graticule);
     }
-    QPen pen(colours::graticule, 1.0);
-    pen.setCosmetic(true);
-    painter.strokePath(lines, pen);
 
     // The degrees along the bottom and the left edge.
     painter.setFont(labelFont(10));
@@ -436,18 +446,9 @@ void paintShip(QPainter &painter, const Projection &projection, LonLat ship)
 
 } // namespace
 
-void MapPainter::paint(QPainter &painter, const QRectF &target, const MapData &data)
+void MapPainter::Layers::paintBackground(QPainter &painter) const
 {
-    Layers &layers = *layers_;
-    const Projection projection(data.view, target.width(), target.height());
-    layers.useProjection(projection);
-    layers.useLand(data.land);
-    layers.useSatellites(data.satellites);
-    layers.useRoutes(data.routes);
-
-    painter.save();
-    painter.setClipRect(target);
-    painter.translate(target.topLeft());
+    const Projection &projection = *this->projection;
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
 
@@ -456,40 +457,69 @@ void MapPainter::paint(QPainter &painter, const QRectF &target, const MapData &d
     painter.fillRect(QRectF(0.0, 0.0, projection.width(), projection.height()), colours::beyondPoles);
     painter.fillRect(QRectF(0.0, north, projection.width(), south - north), colours::sea);
 
-    layers.projectLand();
-    painter.fillPath(layers.landArea, colours::land);
+    // The coast's line covers the land's edge: the land is filled without
+    // antialiasing, which is much quicker.
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.fillPath(landArea, colours::land);
+    painter.setRenderHint(QPainter::Antialiasing, true);
     QPen coastPen(colours::coast, 1.0);
     coastPen.setCosmetic(true);
-    painter.strokePath(layers.coasts, coastPen);
+    painter.strokePath(coasts, coastPen);
 
     paintGraticule(painter, projection);
 
-    layers.projectContours();
-    for (std::size_t i = 0; i < data.satellites.size(); ++i) {
-        for (const Layers::ContourLines &contour : layers.contourLines[i])
-            painter.strokePath(contour.path, contourPen(data.satellites[i].colour, contour.elevation));
+    for (std::size_t i = 0; i < satellites.size(); ++i) {
+        for (const ContourLines &contour : contourLines[i])
+            painter.fillPath(contour.outline, satellites[i].colour);
     }
     painter.setFont(contourLabelFont());
-    for (std::size_t i = 0; i < data.satellites.size(); ++i) {
-        for (const Layers::ContourLines &contour : layers.contourLines[i]) {
+    for (std::size_t i = 0; i < satellites.size(); ++i) {
+        for (const ContourLines &contour : contourLines[i]) {
             if (contour.labelAt)
                 drawLabel(painter, *contour.labelAt + kContourLabelOffset, contourLabel(contour.elevation),
-                          data.satellites[i].colour);
+                          satellites[i].colour);
         }
     }
-    for (const MapSatellite &satellite : data.satellites)
+    for (const MapSatellite &satellite : satellites)
         paintSatellite(painter, projection, satellite);
 
-    layers.projectRoutes();
-    for (std::size_t i = 0; i < data.routes.size(); ++i) {
-        QPen pen(data.routes[i].colour, 2.5);
+    for (std::size_t i = 0; i < routes.size(); ++i) {
+        QPen pen(routes[i].colour, 2.5);
         pen.setCapStyle(Qt::RoundCap);
         pen.setJoinStyle(Qt::RoundJoin);
         painter.setPen(pen);
-        for (const QPolygonF &line : layers.routeLines[i])
+        for (const QPolygonF &line : routeLines[i])
             painter.drawPolyline(line);
     }
+}
 
+void MapPainter::paint(QPainter &painter, const QRectF &target, const MapData &data)
+{
+    Layers &layers = *layers_;
+    const Projection projection(data.view, target.width(), target.height());
+    layers.use(projection, data);
+
+    painter.save();
+    painter.setClipRect(target);
+    painter.translate(target.topLeft());
+    // The background is kept as an image where the painter draws it pixel
+    // for pixel; under a scale or a turn it is painted anew.
+    if (painter.worldTransform().type() <= QTransform::TxTranslate) {
+        const qreal ratio = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
+        if (layers.background.isNull() || layers.background.devicePixelRatio() != ratio) {
+            layers.background = QImage(QSizeF(projection.width() * ratio, projection.height() * ratio).toSize(),
+                                       QImage::Format_ARGB32_Premultiplied);
+            layers.background.setDevicePixelRatio(ratio);
+            QPainter backgroundPainter(&layers.background);
+            layers.paintBackground(backgroundPainter);
+        }
+        painter.drawImage(QPointF(0.0, 0.0), layers.background);
+    } else {
+        layers.paintBackground(painter);
+    }
+
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
     for (const MapMarker &marker : data.markers)
         paintMarker(painter, projection, marker);
     if (data.ship)

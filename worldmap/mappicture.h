@@ -38,6 +38,7 @@ struct MapSatellite {
     double longitude = 0;   // degrees, east positive
     QColor colour;          // its point, its name and its contours
     std::vector<Contour> contours;
+    friend bool operator==(const MapSatellite &, const MapSatellite &) = default;
 };
 
 // A satellite with its contours at kCoverageElevations.
@@ -47,6 +48,7 @@ struct MapRoute {
     QString name;                // for the description; may be empty
     std::vector<LonLat> points;  // in order; a step across 180° is taken the short way
     QColor colour = colours::route;
+    friend bool operator==(const MapRoute &, const MapRoute &) = default;
 };
 
 struct MapMarker {
@@ -66,7 +68,8 @@ struct MapData {
 // Paints maps, keeping what it projected for the last view: the land,
 // contours and routes are projected again only when the view, the picture's
 // size or they themselves change, and a route is thinned to the pixels it
-// covers.
+// covers. All but the markers and the ship is kept as an image, so that a
+// repaint for a new position of the ship draws little more than that image.
 class MapPainter {
 public:
     MapPainter();

@@ -6,10 +6,11 @@
 #include "worldmap/mappicture.h"
 #include "worldmapvoyage.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
+
+#include "offscreenmain.h"  // main()
 
 namespace {
 
@@ -69,13 +70,3 @@ BENCHMARK_CAPTURE(FirstPaint, route, voyagefixture::map(kRoutePoints))->Unit(ben
 BENCHMARK_CAPTURE(FirstPaint, world, world())->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char *argv[])
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -265,7 +265,8 @@ private slots:
         const std::vector<LonLat> route = data.routes.front().points;
         data.view = worldmap::worldView(0.0);
         view.setMapData(data);
-        QVERIFY(view.accessibleDescription().startsWith(QStringLiteral("Mapa całego świata. Trasa „Gdańsk – Vancouver”")));
+        QVERIFY(
+            view.accessibleDescription().startsWith(QStringLiteral("Mapa całego świata. Trasa „Gdańsk – Vancouver”")));
 
         QSignalSpy changed(&view, &worldmap::WorldMapView::viewChanged);
         view.zoomToRoute();

@@ -10,7 +10,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <optional>
 #include <set>
@@ -89,7 +88,8 @@ QPolygonF simplified(const QPolygonF &line, double tolerance)
         for (qsizetype i = first + 1; i < last; ++i) {
             const QPointF v = line[i] - a;
             // The distance from the chord, or from its start where it has no length.
-            const double off = length > 0.0 ? std::abs(v.x() * d.y() - v.y() * d.x()) / length : std::hypot(v.x(), v.y());
+            const double off =
+                length > 0.0 ? std::abs(v.x() * d.y() - v.y() * d.x()) / length : std::hypot(v.x(), v.y());
             if (off > farthest) {
                 farthest = off;
                 at = i;
@@ -548,7 +548,8 @@ QString angleText(double value, QChar positive, QChar negative)
 {
     // Tenths of a minute, so that 59,96′ carries into the degrees.
     const long tenths = std::lround(std::abs(value) * 600.0);
-    const QString text = QStringLiteral("%1°%2,%3′").arg(tenths / 600).arg(tenths % 600 / 10, 2, 10, QChar(u'0')).arg(tenths % 10);
+    const QString text =
+        QStringLiteral("%1°%2,%3′").arg(tenths / 600).arg(tenths % 600 / 10, 2, 10, QChar(u'0')).arg(tenths % 10);
     return tenths == 0 ? text : text + u' ' + (value < 0 ? negative : positive);
 }
 
@@ -634,8 +635,9 @@ QString describeMap(const MapData &data)
     if (!data.markers.empty()) {
         QStringList markers;
         for (const MapMarker &marker : data.markers)
-            markers << (marker.label.isEmpty() ? positionText(marker.position)
-                                               : QStringLiteral("%1 (%2)").arg(marker.label, positionText(marker.position)));
+            markers << (marker.label.isEmpty()
+                            ? positionText(marker.position)
+                            : QStringLiteral("%1 (%2)").arg(marker.label, positionText(marker.position)));
         sentences << QStringLiteral("Znaczniki: %1.").arg(markers.join(QStringLiteral("; ")));
     }
     return sentences.join(u' ');

@@ -62,8 +62,8 @@ ViewBox limited(const ViewBox &box, double minimumSize)
 ViewBox zoomedAbout(const ViewBox &box, LonLat anchor, double factor)
 {
     const double lon = anchor.lon, lat = anchor.lat;
-    const ViewBox zoomed{lon + (box.west - lon) * factor, lon + (box.east - lon) * factor, lat + (box.south - lat) * factor,
-                   lat + (box.north - lat) * factor};
+    const ViewBox zoomed{lon + (box.west - lon) * factor, lon + (box.east - lon) * factor,
+                         lat + (box.south - lat) * factor, lat + (box.north - lat) * factor};
     return limited(zoomed);
 }
 
@@ -79,7 +79,8 @@ Projection::Projection(const ViewBox &box, double width, double height)
     scale_ = std::min(width_ / boxWidth, height_ / boxHeight);
     const double halfWidth = width_ / scale_ / 2.0, halfHeight = height_ / scale_ / 2.0;
     // Nothing beyond a pole where the picture can show the box without it.
-    const double centreLatitude = halfHeight >= 90.0 ? 0.0 : std::clamp(box.centreLatitude(), -90.0 + halfHeight, 90.0 - halfHeight);
+    const double centreLatitude =
+        halfHeight >= 90.0 ? 0.0 : std::clamp(box.centreLatitude(), -90.0 + halfHeight, 90.0 - halfHeight);
     visible_ = {box.centreLongitude() - halfWidth, box.centreLongitude() + halfWidth, centreLatitude - halfHeight,
                 centreLatitude + halfHeight};
 }

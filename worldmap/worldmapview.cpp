@@ -67,7 +67,8 @@ bool WorldMapView::event(QEvent *event)
 {
     if (event->type() == QEvent::ToolTip) {
         const auto *help = static_cast<QHelpEvent *>(event);
-        const LonLat at = projection().toLonLat({static_cast<double>(help->pos().x()), static_cast<double>(help->pos().y())});
+        const LonLat at =
+            projection().toLonLat({static_cast<double>(help->pos().x()), static_cast<double>(help->pos().y())});
         if (std::abs(at.lat) <= 90.0)
             QToolTip::showText(help->globalPos(), positionText(at), this);
         else

@@ -37,7 +37,7 @@ int main(int argc, char *argv[])
     worldmap::WorldMapView view;
     view.setWindowTitle(QStringLiteral("Mapa świata"));
     view.setMapData(std::move(data));
-    view.resize(1200, 800);
+    view.resize(1120, 740);
     view.show();
     return app.exec();
 }

@@ -271,6 +271,8 @@ private slots:
         QSignalSpy changed(&view, &worldmap::WorldMapView::viewChanged);
         view.zoomToRoute();
         QCOMPARE(changed.count(), 1);
+        view.zoomToRoute();  // already there
+        QCOMPARE(changed.count(), 1);
         // Across 180°: the box is centred in the Pacific's west, not on
         // Greenwich, and every point of the route is in the picture.
         const worldmap::Projection projection = view.projection();

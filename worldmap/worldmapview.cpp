@@ -38,9 +38,12 @@ WorldMapView::WorldMapView(QWidget *parent) : QWidget(parent)
 
 void WorldMapView::setMapData(MapData data)
 {
+    const bool newView = !(data.view == data_.view);
     data_ = std::move(data);
     describe();
     update();
+    if (newView)
+        emit viewChanged();
 }
 
 void WorldMapView::setView(const ViewBox &view)

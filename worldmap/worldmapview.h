@@ -35,6 +35,7 @@ public:
     QSize minimumSizeHint() const override;
 
 signals:
+    // The view box changed: by the user, setView, zoomToRoute or setMapData.
     void viewChanged();
 
 protected:

@@ -3,7 +3,8 @@
 # with hyperfine, peak memory with /usr/bin/time), on the offscreen platform
 # and under Xvfb, the calculator's own timings (Google Benchmark), and the
 # NMEA reader and inmarsat-lookangle --nmea against gpsd's decoder on the
-# same log. `scripts/bench.sh nmea` runs the last alone.
+# same log, and the world map's repaint against a bare fill of the same
+# image. `scripts/bench.sh nmea` and `scripts/bench.sh map` run those alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -64,10 +65,32 @@ for name, what in (("reader", "the reader alone"), ("lookangle", "inmarsat-looka
 PY
   rm -f "$log" "$json"
 }
-if [ "${1:-}" = nmea ]; then
-  nmea
-  exit
-fi
+
+# The world map at 1200 × 800 with the coastlines, four satellites' contours
+# and a route of 43 200 points (bench/worldmap_bench.cpp), median of five
+# repetitions, against filling the same image in the same run.
+worldmap() {
+  "$bench/worldmap-bench" --benchmark_min_time=0.5 --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+    --benchmark_format=json 2>/dev/null | python3 -c '
+import json, sys
+runs = {b["name"]: b for b in json.load(sys.stdin)["benchmarks"] if b.get("aggregate_name") == "median"}
+unit = lambda r: {"ns": 1e-6, "us": 1e-3, "ms": 1.0}[r["time_unit"]]
+ms = lambda name, time="real_time": runs[name + "_median"][time] * unit(runs[name + "_median"])
+fill = ms("BareFill")
+print(f"World map, 1200 × 800, coastlines, 4 satellites with 4 contours each, a 43 200-point route; "
+      f"a bare fill of the image: {fill * 1000:.0f} µs")
+for name, what in (("Repaint/route", "repaint, zoomed to the route"), ("Repaint/world", "repaint, the whole world"),
+                   ("FirstPaint/route", "first paint of a view, zoomed to the route"),
+                   ("FirstPaint/world", "first paint of a view, the whole world")):
+    wall, cpu = ms(name), ms(name, "cpu_time")
+    print(f"  {what}: {wall:.2f} ms ({cpu:.2f} ms of the main thread), {wall / fill:.1f}× the fill "
+          f"(goal for a repaint: 16 ms)")
+'
+}
+case "${1:-}" in
+  nmea) nmea; exit ;;
+  map) worldmap; exit ;;
+esac
 
 QT_QPA_PLATFORM=offscreen compare offscreen
 Xvfb :93 -screen 0 1280x1024x24 >/dev/null 2>&1 &
@@ -79,3 +102,4 @@ kill $xvfb
 
 "$bench/core-bench" --benchmark_min_time=0.2 2>/dev/null
 nmea
+worldmap

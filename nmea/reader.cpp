@@ -13,6 +13,7 @@ std::string_view name(PositionSource source)
     case PositionSource::GGA: return "GGA";
     case PositionSource::GNS: return "GNS";
     case PositionSource::GLL: return "GLL";
+    case PositionSource::SignalK: return "Signal K";
     }
     return "";
 }
@@ -22,6 +23,7 @@ std::string_view name(HeadingSource source)
     switch (source) {
     case HeadingSource::HDT: return "HDT";
     case HeadingSource::THS: return "THS";
+    case HeadingSource::SignalK: return "Signal K";
     }
     return "";
 }
@@ -325,7 +327,7 @@ Verdict readFields(Type type, const Fields &f, Reading &r)
         const auto heading = angle(f[1]);
         if (!heading)
             return Verdict::Malformed;
-        r.heading = Heading{*heading, HeadingSource::HDT};
+        r.heading = Heading{*heading, HeadingSource::HDT, {}};
         return Verdict::Good;
     }
     case Type::THS: {
@@ -340,7 +342,7 @@ Verdict readFields(Type type, const Fields &f, Reading &r)
         const auto heading = angle(f[1]);
         if (!heading)
             return Verdict::Malformed;
-        r.heading = Heading{*heading, HeadingSource::THS};
+        r.heading = Heading{*heading, HeadingSource::THS, {}};
         return Verdict::Good;
     }
     case Type::Other:

@@ -28,8 +28,8 @@
 
 namespace nmea {
 
-enum class PositionSource { RMC, GGA, GNS, GLL };
-enum class HeadingSource { HDT, THS };
+enum class PositionSource { RMC, GGA, GNS, GLL, SignalK };
+enum class HeadingSource { HDT, THS, SignalK };
 
 std::string_view name(PositionSource source);  // "RMC", ...
 std::string_view name(HeadingSource source);   // "HDT", "THS"
@@ -40,6 +40,7 @@ inline constexpr double headingValiditySeconds = 3.0;
 struct Heading {
     double degrees = 0;  // true heading, [0, 360)
     HeadingSource source = HeadingSource::HDT;
+    std::optional<double> variation;
 };
 
 struct Fix {

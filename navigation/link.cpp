@@ -1,6 +1,7 @@
 #include "navigation/link.h"
 
 #include "navigation/decoder.h"
+#include "navigation/signalkdecoder.h"
 
 #include <QElapsedTimer>
 
@@ -35,6 +36,8 @@ constexpr int longestReplayPauseMs = 5000;
 
 std::unique_ptr<Decoder> makeDecoder(const Source &source, DecoderOutput output)
 {
+    if (source.kind == SourceKind::SignalK)
+        return std::make_unique<SignalKDecoder>(std::move(output));
     nmea::ReaderOptions options;
     options.acceptMissingChecksum = source.acceptMissingChecksum;
     return std::make_unique<NmeaDecoder>(std::move(output), options, source.kind == SourceKind::Gpsd);

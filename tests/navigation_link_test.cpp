@@ -1,16 +1,21 @@
 // The connection to the navigation data, against servers of the test's own
-// on the loopback address, a UDP sender, a pseudo-terminal pair and a log.
+// on the loopback address, a UDP sender, a pseudo-terminal pair, a log, and a
+// real Signal K server.
 #include "navigation/link.h"
 #include "navigation/signalkdecoder.h"
 #include "nmeasentences.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkDatagram>
 #include <QNetworkInterface>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTcpServer>
@@ -23,6 +28,11 @@
 #include <algorithm>
 #include <memory>
 #include <numbers>
+
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 using navigation::Link;
 using navigation::LinkState;
@@ -126,6 +136,57 @@ SignalKDecoded decodeSignalK(const QByteArray &lines)
     out.counts = decoder.counts();
     return out;
 }
+
+#ifdef Q_OS_LINUX
+// What a process has open on the network, from /proc: "tcp listen
+// ADDRESS:PORT" for each listening TCP socket and "udp ADDRESS:PORT" for each
+// UDP socket, the addresses in the kernel's hexadecimal.
+QStringList networkSocketsOf(qint64 pid)
+{
+    QSet<QString> inodes;
+    const QString fds = QStringLiteral("/proc/%1/fd").arg(pid);
+    for (const QString &fd : QDir(fds).entryList(QDir::System | QDir::NoDotAndDotDot)) {
+        char target[64] = {};
+        if (::readlink(QFile::encodeName(fds + u'/' + fd).constData(), target, sizeof target - 1) > 0 &&
+            QByteArray(target).startsWith("socket:["))
+            inodes << QString::fromLatin1(target).mid(8).chopped(1);
+    }
+    QStringList sockets;
+    for (const char *table : {"tcp", "tcp6", "udp", "udp6"}) {
+        QFile file(QStringLiteral("/proc/%1/net/%2").arg(pid).arg(QLatin1String(table)));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        file.readLine();  // the heading
+        while (!file.atEnd()) {
+            // sl local_address rem_address st tx_queue:rx_queue tr:tm->when retrnsmt uid timeout inode
+            const QStringList fields = QString::fromLatin1(file.readLine()).simplified().split(u' ');
+            if (fields.size() < 10 || !inodes.contains(fields[9]))
+                continue;
+            if (table[0] == 'u')
+                sockets << QStringLiteral("udp ") + fields[1];
+            else if (fields[3] == QStringLiteral("0A"))
+                sockets << QStringLiteral("tcp listen ") + fields[1];
+        }
+    }
+    return sockets;
+}
+
+// 127.0.0.1, ::1 or ::ffff:127.0.0.1, as /proc writes them.
+bool isLoopback(const QString &socket)
+{
+    const QString address = socket.section(u' ', -1).section(u':', 0, 0);
+    return address == QStringLiteral("0100007F") || address == QStringLiteral("00000000000000000000000001000000") ||
+           address == QStringLiteral("0000000000000000FFFF00000100007F");
+}
+
+// Whether something accepts connections on that loopback port.
+bool accepts(quint16 port)
+{
+    QTcpSocket probe;
+    probe.connectToHost(QHostAddress::LocalHost, port);
+    return probe.waitForConnected(200);
+}
+#endif
 
 } // namespace
 
@@ -527,6 +588,101 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(connections, 2, 5000);
         QTRY_COMPARE(requests.size(), 2);
         QTRY_COMPARE(link.counts().sentences, 16u);
+    }
+
+    // A real Signal K server, serving the recorded voyage it comes with: the
+    // link follows the ship. The server talks to nobody but the test: no
+    // multicast announcements, no update checks, no NMEA server, app store,
+    // plugins or web apps; its web port is a loopback socket the test hands
+    // it (as systemd would), its stream port listens on the loopback
+    // address only, and it writes only into its own temporary folder.
+    void realSignalKServer()
+    {
+#ifndef Q_OS_LINUX
+        QSKIP("the Signal K server is run on Linux only");
+#else
+        QString program = qEnvironmentVariable("INMARSAT_SIGNALK_SERVER", QStringLiteral(INMARSAT_SIGNALK_SERVER));
+        if (program.isEmpty() || !QFileInfo(program).isExecutable()) {
+            const QByteArray message = "the Signal K server is not installed (" + program.toUtf8() +
+                                       "): scripts/install-deps.sh installs it, then configure again, or set "
+                                       "INMARSAT_SIGNALK_SERVER to its signalk-server";
+            if (qEnvironmentVariableIntValue("INMARSAT_ALLOW_NO_SIGNALK_SERVER"))
+                QSKIP(message.constData());
+            QFAIL(message.constData());
+        }
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QFile settings(dir.filePath(QStringLiteral("settings.json")));
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write(R"({"mdns":false,"pipedProviders":[],"interfaces":{"nmea-tcp":false,"appstore":false,)"
+                       R"("plugins":false,"webapps":false,"mfd_webapp":false,"wasm":false}})");
+        settings.close();
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("home")));
+
+        QTcpServer web;
+        QVERIFY(web.listen(QHostAddress::LocalHost, 0));
+        const quint16 streamPort = freePort();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), dir.filePath(QStringLiteral("home")));
+        environment.insert(QStringLiteral("PORT"), QString::number(web.serverPort()));
+        environment.insert(QStringLiteral("LISTEN_FDS"), QStringLiteral("1"));
+        environment.insert(QStringLiteral("TCPSTREAMPORT"), QString::number(streamPort));
+        environment.insert(QStringLiteral("TCPSTREAMADDRESS"), QStringLiteral("127.0.0.1"));
+        environment.insert(QStringLiteral("SIGNALK_DISABLE_SERVER_UPDATES"), QStringLiteral("1"));
+        QProcess server;
+        server.setProcessEnvironment(environment);
+        server.setProcessChannelMode(QProcess::MergedChannels);
+        // The web port's socket becomes the server's descriptor 3.
+        const int webSocket = int(web.socketDescriptor());
+        server.setChildProcessModifier([webSocket] {
+            if (webSocket == 3)
+                ::fcntl(3, F_SETFD, 0);
+            else
+                ::dup2(webSocket, 3);
+        });
+        const auto stop = qScopeGuard([&] {
+            server.terminate();
+            if (!server.waitForFinished(10000))
+                server.kill();
+            server.waitForFinished();
+            if (QTest::currentTestFailed())
+                qWarning("signalk-server said:\n%s", server.readAll().constData());
+        });
+        server.start(program, {QStringLiteral("--sample-nmea0183-data"), QStringLiteral("-c"), dir.path()});
+        QVERIFY2(server.waitForStarted(10000), qPrintable(server.errorString()));
+        QTRY_VERIFY_WITH_TIMEOUT(server.state() != QProcess::Running || accepts(streamPort), 120000);
+        QCOMPARE(server.state(), QProcess::Running);
+
+        Link link;
+        QList<nmea::Fix> fixes;
+        QSet<std::pair<double, double>> positions;
+        connect(&link, &Link::fixReceived, this, [&] {
+            if (link.lastFix()) {
+                fixes << link.lastFix()->fix;
+                positions.insert({fixes.back().latitude, fixes.back().longitude});
+            }
+        });
+        link.start(parsed(qPrintable(QStringLiteral("signalk:127.0.0.1:%1").arg(streamPort))));
+        QTRY_VERIFY_WITH_TIMEOUT(positions.size() >= 2, 60000);
+        for (const nmea::Fix &fix : fixes) {
+            // The voyage sails off Hanko, within 59°51′–60°05′ N, 23°19′–23°33′ E.
+            QVERIFY2(fix.latitude > 59.8 && fix.latitude < 60.1 && fix.longitude > 23.3 && fix.longitude < 23.6,
+                     qPrintable(QStringLiteral("%1 %2").arg(fix.latitude).arg(fix.longitude)));
+            QCOMPARE(fix.source, nmea::PositionSource::SignalK);
+            QCOMPARE(fix.time.size(), 9u);
+            QVERIFY(fix.date && fix.date->size() == 6);
+        }
+        QCOMPARE(link.state(), LinkState::Receiving);
+        QCOMPARE(link.counts().dropped(), 0u);
+        QVERIFY(link.freshFix());
+
+        const QStringList sockets = networkSocketsOf(server.processId());
+        QCOMPARE(sockets.filter(QStringLiteral("tcp listen")).size(), 2);
+        for (const QString &socket : sockets)
+            QVERIFY2(socket.startsWith(QStringLiteral("tcp listen")) && isLoopback(socket),
+                     qPrintable(sockets.join(u'|')));
+        QVERIFY(QDir(dir.filePath(QStringLiteral("home"))).isEmpty());
+#endif
     }
 
 #if !INMARSAT_SERIAL_PORT

@@ -2,6 +2,7 @@
 
 #include "navigation/dataclock.h"
 #include "navigation/decoder.h"
+#include "navigation/signalkdecoder.h"
 
 #include <QElapsedTimer>
 
@@ -18,6 +19,8 @@ constexpr int longestReplayPauseMs = 5000;
 
 std::unique_ptr<Decoder> makeDecoder(const Source &source, DecoderOutput output)
 {
+    if (source.kind == SourceKind::SignalK)
+        return std::make_unique<SignalKDecoder>(std::move(output));
     nmea::ReaderOptions options;
     options.acceptMissingChecksum = source.acceptMissingChecksum;
     return std::make_unique<NmeaDecoder>(std::move(output), options, source.kind == SourceKind::Gpsd);

@@ -198,6 +198,9 @@ void ZonesDialog::edit(const Installation &current, const std::vector<std::strin
     if (!fileProblems.empty()) {
         ui->fileNotice->setText(noticeText(fileProblems));
         ui->fileNotice->setAccessibleName(QStringLiteral("Plik ustawień: ") + ui->fileNotice->text());
+        // The window's least size counts the notice's lines as the narrowest
+        // window wraps them, so that the tables below never overlap.
+        ui->fileNotice->setMinimumHeight(ui->fileNotice->heightForWidth(ui->bodyLayout->minimumSize().width()));
     }
     showWindow();
     ui->zonesTable->setFocus(Qt::OtherFocusReason);

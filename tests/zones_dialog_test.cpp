@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -303,6 +304,30 @@ private slots:
         QVERIFY(!d.notice->text().contains(QStringLiteral("wiersz 9: ")));
         QVERIFY(d.notice->text().contains(QStringLiteral("i jeszcze 2992")));
         QVERIFY(d.notice->text().size() < 3000);
+    }
+
+    // At its smallest, with a notice that wraps, nothing overlaps: the notice
+    // has the lines it needs and the tables their room above their buttons.
+    void smallestSizeOverlapsNothing()
+    {
+        Dialog d;
+        d.window.edit(bridge(), {"wiersz 12: strefa „10-10:Nic”: Strefa „Nic”: początek i koniec sektora są równe "
+                                 "(10), a sektor nie może być pusty; cały widnokrąg to 0-359.9.",
+                                 "wiersz 7: nieznany klucz „colour”"});
+        QVERIFY(QTest::qWaitForWindowExposed(&d.window));
+        d.window.resize(d.window.minimumSize());
+        d.window.layout()->activate();
+        QVERIFY(d.notice->height() >= d.notice->heightForWidth(d.notice->width()));
+        const auto above = [&](QWidget *upper, QWidget *lower) {
+            return upper->mapTo(&d.window, QPoint(0, upper->height())).y() <= lower->mapTo(&d.window, QPoint()).y();
+        };
+        QVERIFY(above(d.notice, d.zones));
+        QVERIFY(above(d.zones, d.addZone));
+        QVERIFY(above(d.satellites, d.removeSatellite));
+        QVERIFY(above(d.removeSatellite, d.problems));
+        QVERIFY(above(d.sky, d.live));
+        QVERIFY(d.sky->width() >= 220 && d.sky->height() >= 220);
+        QVERIFY(d.live->height() >= d.live->heightForWidth(d.live->width()));
     }
 
     // With a position and heading, a satellite that a zone being typed

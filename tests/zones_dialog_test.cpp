@@ -9,15 +9,18 @@
 #include "pointing/zonesdialog.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QKeyEvent>
 #include <QTest>
 
+#include <cstdlib>
 #include <functional>
+#include <string>
+#include <vector>
 
 using namespace pointing;
 
@@ -274,9 +277,12 @@ private slots:
         QVERIFY(!d.window.isVisible());
         QVERIFY(d.accepted.empty());
         d.window.showWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&d.window));
         QCOMPARE(d.zones->item(0, 0)->text(), QStringLiteral("Maszt"));
         QCOMPARE(d.satellites->rowCount(), 4);
         QCOMPARE(d.zones->item(1, 3)->text(), QStringLiteral("25"));
+        // An edit left open as the window is taken down goes nowhere.
+        typeCell(d.zones, 1, 0, QStringLiteral("Dźwig"), false);
     }
 
     // The lines of the file that were left out show in a notice, cut short

@@ -35,6 +35,7 @@ public:
     // The windows that the menu opens.
     void setOpenTracking(std::function<void()> open) { openTracking_ = std::move(open); }
     void setOpenConnection(std::function<void()> open) { openConnection_ = std::move(open); }
+    void setOpenZones(std::function<void()> open) { openZones_ = std::move(open); }
 
     // "Pozycja z GPS": the newest fresh fix into the calculator, or a message
     // box that says why there is none.
@@ -58,8 +59,10 @@ private:
     QAction *fixAction_ = nullptr;
     QAction *trackingAction_ = nullptr;
     QAction *connectionAction_ = nullptr;
+    QAction *zonesAction_ = nullptr;
     std::function<void()> openTracking_;
     std::function<void()> openConnection_;
+    std::function<void()> openZones_;
 };
 
 } // namespace navigation

@@ -7,11 +7,13 @@
 #include "navigation/settings.h"
 #include "navigation/trackingwindow.h"
 #include "platform/handlers.h"
+#include "platform/messageboxes.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QStringList>
+#include <QTimer>
 
 namespace navigation {
 
@@ -22,13 +24,16 @@ Navigation::Navigation(QWidget &mainMenu, QWidget &calculator, const calc::Calcu
     calculator_ = new CalculatorGps(calculator, state, *link_, this);
     calculator_->setOpenTracking([this] { showTracking(); });
     calculator_->setOpenConnection([this] { showConnection(); });
+    calculator_->setOpenZones([this] { showZones(); });
 
     mainMenuMenu_ = new QMenu(&mainMenu);
     mainMenuMenu_->setObjectName(QStringLiteral("navigationMenu"));
     QAction *tracking = mainMenuMenu_->addAction(QStringLiteral("Śledzenie &satelitów…"));
     QAction *connection = mainMenuMenu_->addAction(QStringLiteral("Połączenie &NMEA…"));
+    QAction *zones = mainMenuMenu_->addAction(QStringLiteral("Strefy za&słonięte…"));
     connect(tracking, &QAction::triggered, this, platform::guarded([this] { showTracking(); }));
     connect(connection, &QAction::triggered, this, platform::guarded([this] { showConnection(); }));
+    connect(zones, &QAction::triggered, this, platform::guarded([this] { showZones(); }));
     mainMenu.installEventFilter(this);
 }
 
@@ -41,6 +46,7 @@ Navigation::~Navigation()
     // the newest fix before the settings it reads.
     tracking_.reset();
     dialog_.reset();
+    zones_.reset();
     delete pointing_;
 }
 
@@ -89,6 +95,7 @@ TrackingWindow &Navigation::trackingWindow()
     if (!tracking_) {
         tracking_ = std::make_unique<TrackingWindow>(*link_, *pointing_);
         connect(tracking_.get(), &TrackingWindow::connectionRequested, this, [this] { showConnection(); });
+        connect(tracking_.get(), &TrackingWindow::zonesRequested, this, [this] { showZones(); });
     }
     return *tracking_;
 }
@@ -102,6 +109,47 @@ ConnectionDialog &Navigation::connectionDialog()
         connect(dialog_.get(), &ConnectionDialog::disconnectRequested, this, [this] { connectTo(std::nullopt); });
     }
     return *dialog_;
+}
+
+pointing::ZonesDialog &Navigation::zonesDialog()
+{
+    if (!zones_) {
+        zones_ = std::make_unique<pointing::ZonesDialog>();
+        connect(zones_.get(), &pointing::ZonesDialog::installationAccepted, this,
+                [this](const pointing::Installation &installation) {
+                    if (const auto error = setInstallation(installation))
+                        platform::warningBox(*error + QStringLiteral("\nUstawienia obowiązują do końca pracy programu."));
+                });
+        // The live position and heading for the dialog's sky view, on every
+        // fix and once a second, so that data gone stale leaves it.
+        const auto live = [this] {
+            if (zones_->isVisible())
+                zones_->setLive(livePosition());
+        };
+        zonesTicker_ = new QTimer(this);
+        zonesTicker_->start(1000);
+        connect(zonesTicker_, &QTimer::timeout, this, live);
+        connect(link_, &Link::fixReceived, this, live);
+    }
+    return *zones_;
+}
+
+void Navigation::showZones()
+{
+    pointing::ZonesDialog &dialog = zonesDialog();
+    dialog.edit(settings_.installation, takeSettingsProblems());
+    dialog.setLive(livePosition());
+}
+
+std::optional<pointing::ZonesDialog::Live> Navigation::livePosition() const
+{
+    const std::optional<nmea::Fix> fix = link_->freshFix();
+    if (!fix)
+        return std::nullopt;
+    std::optional<double> heading;
+    if (const auto fresh = link_->freshHeading())
+        heading = fresh->degrees;
+    return pointing::ZonesDialog::Live{fix->latitude, fix->longitude, heading};
 }
 
 void Navigation::showTracking() { trackingWindow().showWindow(); }

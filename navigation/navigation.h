@@ -7,6 +7,7 @@
 
 #include "navigation/settingsfile.h"
 #include "navigation/source.h"
+#include "pointing/zonesdialog.h"
 
 #include <QObject>
 #include <QPointer>
@@ -17,11 +18,13 @@
 #include <vector>
 
 class QMenu;
+class QTimer;
 class QWidget;
 
 namespace calc {
 struct CalculatorState;
 }
+
 
 namespace navigation {
 
@@ -53,6 +56,9 @@ public:
 
     void showTracking();
     void showConnection();
+    // "Strefy zasłonięte", with what the settings file held that could not
+    // be read, said once.
+    void showZones();
 
     Link &link() { return *link_; }
     LivePointing &pointing() { return *pointing_; }
@@ -60,11 +66,14 @@ public:
     // Made when first asked for.
     TrackingWindow &trackingWindow();
     ConnectionDialog &connectionDialog();
+    pointing::ZonesDialog &zonesDialog();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    std::optional<pointing::ZonesDialog::Live> livePosition() const;
+
     Link *link_ = nullptr;
     Settings settings_;
     std::vector<std::string> settingsProblems_;
@@ -74,6 +83,8 @@ private:
     QPointer<QMenu> mainMenuMenu_;
     std::unique_ptr<TrackingWindow> tracking_;
     std::unique_ptr<ConnectionDialog> dialog_;
+    std::unique_ptr<pointing::ZonesDialog> zones_;
+    QTimer *zonesTicker_ = nullptr;  // the zones dialog's live data goes stale
 };
 
 // "--nmea SOURCE" or "--nmea=SOURCE" among the program's arguments: the

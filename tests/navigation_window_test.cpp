@@ -11,6 +11,7 @@
 #include "navigation/texts.h"
 #include "navigation/tracking.h"
 #include "pointing/configuration.h"
+#include "pointing/zonesdialog.h"
 #include "navigation/trackingwindow.h"
 #include "nmeasentences.h"
 #include "shell/unit1.h"
@@ -21,6 +22,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -360,7 +363,8 @@ private slots:
         QStringList texts;
         for (QAction *action : menu->actions())
             texts << action->text();
-        QCOMPARE(texts, QStringList({QStringLiteral("Śledzenie &satelitów…"), QStringLiteral("Połączenie &NMEA…")}));
+        QCOMPARE(texts, QStringList({QStringLiteral("Śledzenie &satelitów…"), QStringLiteral("Połączenie &NMEA…"),
+                                     QStringLiteral("Strefy za&słonięte…")}));
         menu->close();
         QVERIFY(!Form1->findChild<QWidget *>(QStringLiteral("Label3"))->palette().color(QPalette::WindowText).red());
         QVERIFY(!Form6->isVisible());
@@ -424,6 +428,53 @@ private slots:
         QCOMPARE(link().state(), navigation::LinkState::Off);
         QVERIFY(!navigation::savedSource());
         QCOMPARE(child<QLabel>(&dialog, "activeSourceValue")->text(), QStringLiteral("nie wybrano"));
+    }
+
+    // A settings file edited by hand: what reads is used (the zone blocks a
+    // satellite in the tracking window), the line that does not is said
+    // once in "Strefy zasłonięte", and what the dialog saves is kept and
+    // judged at once.
+    void zonesFromTheFileAndTheDialog()
+    {
+        QFile file(navigation::settingsFilePath());
+        QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[pointing]\nzone=120-140@30:Radar\nzone=to nie jest strefa\n");
+        file.close();
+        nav().start(std::nullopt);
+        QCOMPARE(nav().installation().zones.size(), std::size_t(1));
+
+        Multiplexer mux(epoch("120000.00", 87.0));
+        connectTo(mux);
+        nav().showTracking();
+        navigation::TrackingWindow &window = nav().trackingWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // AOR-E at 132° from the bow and 20,6° up: in the radar's shadow.
+        QTRY_COMPARE(child<QLabel>(&window, "stateAore")->text(), QStringLiteral("w strefie „Radar”"));
+        QCOMPARE(child<QLabel>(&window, "recommendationValue")->text(), QStringLiteral("Satelita do użycia: IOR"));
+
+        click(child(&window, "zonesButton"));
+        QWidget *dialog = &nav().zonesDialog();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QVERIFY(child(dialog, "fileNotice")->isVisible());
+        QVERIFY2(child<QLabel>(dialog, "fileNotice")->text().contains(QStringLiteral("wiersz 3")),
+                 qPrintable(child<QLabel>(dialog, "fileNotice")->text()));
+        auto *mask = child<QLineEdit>(dialog, "maskEdit");
+        mask->setText(QStringLiteral("25"));
+        click(child(dialog, "saveButton"));
+        QTRY_VERIFY(!dialog->isVisible());
+        QCOMPARE(nav().installation().mask, 25.0);
+        QVERIFY(navigation::loadSettings().problems.empty());
+        QCOMPARE(navigation::loadSettings().settings.installation.mask, 25.0);
+        // AOR-E is now below the mask (the window tells it as it judged it).
+        QTRY_VERIFY(child<QLabel>(&window, "stateAore")->text().startsWith(QStringLiteral("poniżej maski 25")));
+        QVERIFY(child<QLabel>(&window, "recommendationValue")->text().startsWith(QStringLiteral("Brak satelity do użycia")));
+
+        nav().showZones();  // the file's problem was said once
+        QVERIFY(!child(&nav().zonesDialog(), "fileNotice")->isVisible());
+        nav().zonesDialog().closeWindow();
+        nav().setInstallation({});
+        nav().connectTo(std::nullopt);
     }
 
     // "--nmea SOURCE" on the command line: read, remembered, and the

@@ -22,6 +22,11 @@ public:
     };
 
     explicit MemoryWindow(CalculatorState &state, std::string separator = ",");
+    // A second window showing what `other` shows, on `state` (a copy of
+    // other's state): what entering the same on a fresh window would give.
+    MemoryWindow(const MemoryWindow &other, CalculatorState &state);
+    MemoryWindow(const MemoryWindow &) = delete;
+    MemoryWindow &operator=(const MemoryWindow &) = delete;
 
     CalculatorLogic &logic() { return logic_; }
 

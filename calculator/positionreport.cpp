@@ -59,15 +59,15 @@ PositionReport reportPosition(const PositionWords &words, const std::string &sep
     report.longitude = {window.editText(Edit::LonDegrees), window.editText(Edit::LonMinutes),
                         window.positionLine(PositionLine::Longitude)};
 
+    report.satellites.reserve(allSatellites.size());
     for (Satellite satellite : allSatellites) {
         SatelliteShown shown;
         shown.satellite = satellite;
         shown.available = window.satelliteEnabled(satellite);
         if (shown.available) {
             // Each satellite on its own copy of the window, as the entry left it.
-            CalculatorState own;
-            MemoryWindow ownWindow(own, separator);
-            enter(ownWindow, words);
+            CalculatorState own = state;
+            MemoryWindow ownWindow(window, own);
             try {
                 ownWindow.clickSatellite(satellite);
                 shown.elevation = labelNumber(ownWindow.result(satellite, Result::Elevation));

@@ -28,6 +28,17 @@ MemoryWindow::MemoryWindow(const MemoryWindow &other, CalculatorState &state)
     logic_.setDecimalSeparator(other.logic_.decimalSeparator());
 }
 
+void MemoryWindow::showAs(const MemoryWindow &other)
+{
+    edits_ = other.edits_;
+    hemispheres_ = other.hemispheres_;
+    boxes_ = other.boxes_;
+    lines_ = other.lines_;
+    results_ = other.results_;
+    focus_ = other.focus_;
+    messages_ = other.messages_;
+}
+
 void MemoryWindow::type(Edit edit, std::string_view text)
 {
     setEditText(edit, firstUtf16Units(text, static_cast<std::size_t>(maxLength(edit))));

@@ -27,6 +27,9 @@ public:
     MemoryWindow(const MemoryWindow &other, CalculatorState &state);
     MemoryWindow(const MemoryWindow &) = delete;
     MemoryWindow &operator=(const MemoryWindow &) = delete;
+    // Shows what `other` shows (both with the same separator), raising no
+    // event: this window's state must be made a copy of other's beside it.
+    void showAs(const MemoryWindow &other);
 
     CalculatorLogic &logic() { return logic_; }
 

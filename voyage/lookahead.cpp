@@ -246,30 +246,40 @@ std::string samplesCsv(const AheadResult &result, const std::string &separator)
 {
     const pointing::Installation &installation = result.installation;
     std::string out = "czas UTC,szerokość,długość,kurs nad dnem";
+    // Each field after the first of its line.
+    const auto field = [&out](const std::string &text) {
+        out += ',';
+        out += text;
+    };
     for (const pointing::SatelliteEntry &satellite : installation.satellites)
         for (const char *column : {" elewacja", " azymut", " od dziobu", " stan", " strefa", " kalkulator elewacja",
                                    " kalkulator azymut"})
-            out += "," + csvField(satellite.name + column);
+            field(csvField(satellite.name + column));
     out += ",satelita do użycia\r\n";
 
+    const auto whole = [](const std::optional<int> &n) { return n ? std::to_string(*n) : std::string(); };
     for (std::size_t i = 0; i < result.samples.size(); ++i) {
         const SampleAhead &sample = result.samples[i];
-        out += formatTime(sample.where.time) + "," + fixed(sample.where.latitude, 7) + "," +
-               fixed(sample.where.longitude, 7) + "," + fixed(sample.where.course, 1);
+        out += formatTime(sample.where.time);
+        field(fixed(sample.where.latitude, 7));
+        field(fixed(sample.where.longitude, 7));
+        field(fixed(sample.where.course, 1));
         for (std::size_t k = 0; k < installation.satellites.size(); ++k) {
             const SatelliteAhead &a = result.satellite(i, k);
             pointing::SatelliteJudgement judged;
             judged.verdict = a.verdict;
             if (a.zone)
                 judged.zoneName = installation.zones[*a.zone].name;
-            const auto whole = [](const std::optional<int> &n) { return n ? std::to_string(*n) : std::string(); };
-            out += "," + fixed(a.shown.elevation, 1) + "," + fixed(a.shown.azimuth, 1) + "," +
-                   fixed(a.bearingFromBow, 1) + "," +
-                   csvField(pointing::verdictText(judged, installation.mask, separator)) + "," +
-                   csvField(judged.zoneName) + "," + (a.calculator ? whole(a.calculator->elevation) : "") + "," +
-                   (a.calculator ? whole(a.calculator->azimuth) : "");
+            field(fixed(a.shown.elevation, 1));
+            field(fixed(a.shown.azimuth, 1));
+            field(fixed(a.bearingFromBow, 1));
+            field(csvField(pointing::verdictText(judged, installation.mask, separator)));
+            field(csvField(judged.zoneName));
+            field(a.calculator ? whole(a.calculator->elevation) : "");
+            field(a.calculator ? whole(a.calculator->azimuth) : "");
         }
-        out += "," + (sample.recommended ? csvField(installation.satellites[*sample.recommended].name) : "") + "\r\n";
+        field(sample.recommended ? csvField(installation.satellites[*sample.recommended].name) : "");
+        out += "\r\n";
     }
     return out;
 }

@@ -38,7 +38,13 @@ private:
     std::string text_;
 };
 
-std::string jsonTime(double seconds) { return "\"" + voyage::formatTime(seconds) + "\""; }
+std::string jsonTime(double seconds)
+{
+    std::string text = "\"";
+    text += voyage::formatTime(seconds);
+    text += '"';
+    return text;
+}
 
 void appendPosition(std::string &out, const voyage::Sample &where)
 {
@@ -148,8 +154,11 @@ void appendEventJson(std::string &out, const AheadResult &result, const AheadEve
                ",\"minutes\":" + tenths(minutesBetween(result, event.sample, event.endSample)) +
                ",\"to_arrival\":" + jsonBool(event.endsWithVoyage) + "," + jsonPosition(where) +
                ",\"reason\":" + jsonString(event.reasons.front()) + ",\"reasons\":[";
-        for (std::size_t r = 0; r < event.reasons.size(); ++r)
-            out += (r ? "," : "") + jsonString(event.reasons[r]);
+        for (std::size_t r = 0; r < event.reasons.size(); ++r) {
+            if (r > 0)
+                out += ',';
+            out += jsonString(event.reasons[r]);
+        }
         out += "]}\n";
         return;
     }

@@ -105,7 +105,7 @@ TEST(LookAhead, JudgesEachSampleAsAFixWithTheLegsCourseForTheHeading)
             EXPECT_EQ(a.shown.azimuth, j.shown.azimuth);
             EXPECT_EQ(a.bearingFromBow, *j.bearingFromBow);
             EXPECT_EQ(a.verdict, j.verdict);
-            EXPECT_EQ(a.zone, j.zone);
+            EXPECT_EQ(a.zone, j.zone ? static_cast<int>(*j.zone) : -1);
             // The calculator's figures as the tracking window gives them for
             // the same position: the four default satellites are the regions.
             const auto &calculator = tracking.satellites[k].calculator;

@@ -86,11 +86,13 @@ struct LookAhead::State {
             a.shown = judged.shown;
             a.bearingFromBow = judged.bearingFromBow.value_or(0);
             a.verdict = judged.verdict;
-            a.zone = judged.zone;
+            if (judged.zone)
+                a.zone = static_cast<std::int8_t>(*judged.zone);
             if (regions[k] && report) {
                 for (const calc::SatelliteShown &shown : report->satellites)
                     if (shown.satellite == *regions[k] && shown.available)
-                        a.calculator = shown;
+                        a.calculator = CalculatorShown{shown.elevation, shown.azimuth, shown.warning,
+                                                       shown.error.has_value()};
             }
             const bool offers = a.calculator.has_value();
             if (i > 0 && regions[k] && offers != static_cast<bool>(offered[k])) {
@@ -268,8 +270,8 @@ std::string samplesCsv(const AheadResult &result, const std::string &separator)
             const SatelliteAhead &a = result.satellite(i, k);
             pointing::SatelliteJudgement judged;
             judged.verdict = a.verdict;
-            if (a.zone)
-                judged.zoneName = installation.zones[*a.zone].name;
+            if (a.zone >= 0)
+                judged.zoneName = installation.zones[static_cast<std::size_t>(a.zone)].name;
             field(fixed(a.shown.elevation, 1));
             field(fixed(a.shown.azimuth, 1));
             field(fixed(a.bearingFromBow, 1));

@@ -31,6 +31,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,19 +43,28 @@ namespace voyage {
 // a caller checks sampleCount first and asks for a longer step beyond it.
 inline constexpr std::size_t maxLookAheadSamples = 200000;
 
+// What the calculator shows for a region at one sample (calc::SatelliteShown
+// of an enabled box, kept small: a voyage holds many).
+struct CalculatorShown {
+    std::optional<std::int16_t> elevation;  // whole degrees; empty where the label stays empty
+    std::optional<std::int16_t> azimuth;
+    bool warning = false;  // the low-elevation warning
+    bool failed = false;   // the computation failed: the window shows its error message
+};
+
 // One satellite of the list at one sample.
 struct SatelliteAhead {
     calc::LookAngle shown;     // true elevation and azimuth to a tenth; aboveHorizon from the unrounded elevation
     double bearingFromBow = 0; // to a tenth, [0, 360), from the course over ground
     pointing::Verdict verdict = pointing::Verdict::Usable;
     // The zone whose sector holds the bearing and whose elevation is above
-    // the satellite's, whatever the verdict (its place in the list), as
-    // pointing::SatelliteJudgement::zone.
-    std::optional<std::size_t> zone;
+    // the satellite's, whatever the verdict (its place in the zone list), as
+    // pointing::SatelliteJudgement::zone; -1 for none.
+    std::int8_t zone = -1;
     // What the calculator shows, for a satellite that stands for an ocean
     // region (pointing::region) while the calculator offers that region
     // (its box is enabled for the position's words); empty otherwise.
-    std::optional<calc::SatelliteShown> calculator;
+    std::optional<CalculatorShown> calculator;
 };
 
 struct SampleAhead {

@@ -25,22 +25,25 @@ void appendFixed(std::string &out, double value, int decimals)
         out += fixed(value, decimals);
         return;
     }
-    long long whole = std::llround(scaled);
-    // The digits from the last, into the end of a buffer.
-    char text[32];
-    char *at = text + sizeof text;
-    const bool negative = whole < 0;
-    if (negative)
-        whole = -whole;
-    for (int place = 0; place <= decimals || whole > 0; ++place) {
-        if (place == decimals && decimals > 0)
-            *--at = '.';
-        *--at = static_cast<char>('0' + whole % 10);
-        whole /= 10;
+    const long long whole = std::llround(scaled);
+    static constexpr unsigned long long powers[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000,
+                                                    100000000, 1000000000};
+    const unsigned long long magnitude = whole < 0 ? 0ULL - static_cast<unsigned long long>(whole)
+                                                   : static_cast<unsigned long long>(whole);
+    // The whole degrees, then the decimals with their leading zeros.
+    char text[48];
+    char *at = text;
+    if (whole < 0)
+        *at++ = '-';
+    at = std::to_chars(at, text + 24, magnitude / powers[decimals]).ptr;
+    if (decimals > 0) {
+        *at = '.';
+        unsigned long long fraction = magnitude % powers[decimals];
+        for (int i = decimals; i > 0; --i, fraction /= 10)
+            at[i] = static_cast<char>('0' + fraction % 10);
+        at += decimals + 1;
     }
-    if (negative)
-        *--at = '-';
-    out.append(at, text + sizeof text);
+    out.append(text, at);
 }
 
 std::string shortest(double value)

@@ -112,13 +112,13 @@ public:
             appendFixed(out, a.bearingFromBow, 1);
             out += a.verdict == pointing::Verdict::Usable ? ",\"usable\":true" : ",\"usable\":false";
             out += ",\"blocked_by\":";
-            out += a.zone ? zones_[*a.zone] : "null";
+            out += a.zone >= 0 ? zones_[static_cast<std::size_t>(a.zone)] : "null";
             out += ",\"calculator\":";
             if (a.calculator) {
                 out += "{\"elevation\":" + jsonNumber(a.calculator->elevation) +
                        ",\"azimuth\":" + jsonNumber(a.calculator->azimuth);
-                if (a.calculator->error)
-                    out += ",\"error\":" + jsonString(*a.calculator->error);
+                if (a.calculator->failed)
+                    out += ",\"failed\":true";
                 out += "}}";
             } else {
                 out += "null}";

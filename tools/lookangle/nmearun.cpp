@@ -35,7 +35,8 @@ public:
     NmeaResults(const Options &options, const std::optional<pointing::Installation> &installation)
         : options_(options),
           installation_(installation),
-          recommender_(pointing::Recommender::defaultLargestStep, options.separator)
+          recommender_(pointing::Recommender::defaultLargestStep, options.separator),
+          reporter_(options.separator)
     {
     }
 
@@ -47,7 +48,7 @@ public:
             heading = fix.heading->degrees;
         const std::optional<double> time = clock_.seconds(fix);
         try {
-            const calc::PositionReport report = calc::reportPosition(navigation::positionWords(w), options_.separator);
+            const calc::PositionReport report = reporter_.report(navigation::positionWords(w));
             Figures figures{report, TruePosition{fix.latitude, fix.longitude}, heading};
             std::optional<Pointing> judged;
             if (installation_) {
@@ -126,6 +127,7 @@ private:
     const Options &options_;
     const std::optional<pointing::Installation> &installation_;
     pointing::Recommender recommender_;
+    calc::PositionReporter reporter_;
     navigation::DataClock clock_;
     std::string out_;
     std::uint64_t results_ = 0;

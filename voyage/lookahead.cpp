@@ -1,5 +1,6 @@
 #include "voyage/lookahead.h"
 
+#include "calculator/positionreport.h"
 #include "navigation/tracking.h"
 #include "nmea/fixwords.h"
 

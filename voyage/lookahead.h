@@ -23,7 +23,6 @@
 #pragma once
 
 #include "calculator/exactlookangle.h"
-#include "calculator/positionreport.h"
 #include "pointing/configuration.h"
 #include "pointing/judgement.h"
 #include "voyage/sampling.h"
@@ -159,7 +158,8 @@ std::optional<AheadResult> lookAhead(const TimedRoute &route, const pointing::In
 // azimuth and bearing from the bow to a tenth, its state in words, the
 // blocking zone, the calculator's whole degrees), the satellite to use last.
 // Numbers with a full stop, fields separated by commas, a field that holds a
-// comma, a quote or a line end in quotes; lines end in CR LF.
+// comma, a quote or a line end in quotes; lines end in CR LF. The states'
+// words write a mask's fraction after `separator` ("poniżej maski 7,5°").
 std::string samplesCsv(const AheadResult &result, const std::string &separator = ",");
 
 } // namespace voyage

@@ -1,8 +1,10 @@
 // Timings of the calculator: reading a number, one position entry, one look
-// angle, and one whole handler through the real window.
+// angle, a position's whole report, and one whole handler through the real
+// window.
 #include "calculator/aziel.h"
 #include "calculator/calcvalue.h"
 #include "calculator/memorywindow.h"
+#include "calculator/positionreport.h"
 #include "platform/messageboxes.h"
 
 #include <QAbstractButton>
@@ -52,6 +54,26 @@ void LookAngle(benchmark::State &state)
     }
 }
 BENCHMARK(LookAngle);
+
+// What the calculator shows for a position, as the tool and the tracking
+// window ask for it: once, on fresh windows, and position after position on
+// windows kept (a voyage's samples).
+const calc::PositionWords reference{"54", "30,5", calc::Hemisphere::North, "018", "40,2", calc::Hemisphere::East};
+
+void ReportPosition(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(calc::reportPosition(reference, ","));
+}
+BENCHMARK(ReportPosition);
+
+void PositionReporter(benchmark::State &state)
+{
+    calc::PositionReporter reporter(",");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(reporter.report(reference));
+}
+BENCHMARK(PositionReporter);
 
 // Ticking AOR-E in the real calculator window: the guarded handler, the
 // computation and the two result labels.

@@ -60,6 +60,7 @@ public:
     // The regional decimal separator (one character, UTF-8), used to read the
     // typed numbers and to write the calculator's own number texts.
     void setDecimalSeparator(std::string separator) { separator_ = std::move(separator); }
+    const std::string &decimalSeparator() const { return separator_; }
 
     // The window's state when it is created; the calculator state is not touched.
     void initialise();

@@ -371,6 +371,11 @@ std::string numberToText(Extended value, std::string_view separator)
         return "NAN";
     if (std::isinf(value))
         return value < 0 ? "-INF" : "INF";
+    // A whole number of at most 15 digits, as the calculator's degrees are:
+    // the general format gives its plain digits, so they are written without
+    // formatting the number in full (the most costly step of a look angle).
+    if (value == std::nearbyint(value) && std::fabs(value) < 1e15L)
+        return std::to_string(static_cast<long long>(value));
 
     // 15 significant digits, rounded to nearest: "-d.dddddddddddddde+XX".
     char buffer[64];

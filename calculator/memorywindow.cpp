@@ -15,6 +15,30 @@ MemoryWindow::MemoryWindow(CalculatorState &state, std::string separator)
     logic_.initialise();
 }
 
+MemoryWindow::MemoryWindow(const MemoryWindow &other, CalculatorState &state)
+    : logic_(state, *this),
+      edits_(other.edits_),
+      hemispheres_(other.hemispheres_),
+      boxes_(other.boxes_),
+      lines_(other.lines_),
+      results_(other.results_),
+      focus_(other.focus_),
+      messages_(other.messages_)
+{
+    logic_.setDecimalSeparator(other.logic_.decimalSeparator());
+}
+
+void MemoryWindow::showAs(const MemoryWindow &other)
+{
+    edits_ = other.edits_;
+    hemispheres_ = other.hemispheres_;
+    boxes_ = other.boxes_;
+    lines_ = other.lines_;
+    results_ = other.results_;
+    focus_ = other.focus_;
+    messages_ = other.messages_;
+}
+
 void MemoryWindow::type(Edit edit, std::string_view text)
 {
     setEditText(edit, firstUtf16Units(text, static_cast<std::size_t>(maxLength(edit))));

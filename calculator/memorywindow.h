@@ -22,6 +22,14 @@ public:
     };
 
     explicit MemoryWindow(CalculatorState &state, std::string separator = ",");
+    // A second window showing what `other` shows, on `state` (a copy of
+    // other's state): what entering the same on a fresh window would give.
+    MemoryWindow(const MemoryWindow &other, CalculatorState &state);
+    MemoryWindow(const MemoryWindow &) = delete;
+    MemoryWindow &operator=(const MemoryWindow &) = delete;
+    // Shows what `other` shows (both with the same separator), raising no
+    // event: this window's state must be made a copy of other's beside it.
+    void showAs(const MemoryWindow &other);
 
     CalculatorLogic &logic() { return logic_; }
 

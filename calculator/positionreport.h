@@ -4,6 +4,7 @@
 #pragma once
 
 #include "calculator/calculatorlogic.h"
+#include "calculator/memorywindow.h"
 
 #include <optional>
 #include <string>
@@ -49,5 +50,24 @@ struct BadPositionWord {
 // every available satellite on the state as the entry left it. Throws
 // BadPositionWord for a word that cannot be read.
 PositionReport reportPosition(const PositionWords &words, const std::string &separator);
+
+// The same for position after position, on windows it keeps and sets back
+// to their fresh state each time, which saves most of the cost of one
+// report where many are made (a voyage's samples).
+class PositionReporter {
+public:
+    explicit PositionReporter(std::string separator);
+    PositionReporter(const PositionReporter &) = delete;
+    PositionReporter &operator=(const PositionReporter &) = delete;
+
+    PositionReport report(const PositionWords &words);
+
+private:
+    std::string separator_;
+    CalculatorState freshState_, state_, ownState_;
+    MemoryWindow fresh_;      // as created, never used
+    MemoryWindow window_;     // the words entered
+    MemoryWindow ownWindow_;  // one satellite computed on a copy of window_
+};
 
 } // namespace calc

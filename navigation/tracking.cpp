@@ -17,16 +17,19 @@ calc::Hemisphere hemisphere(char letter)
 }
 } // namespace
 
+calc::PositionWords positionWords(const nmea::FixWords &words)
+{
+    return {words.latDegrees, words.latMinutes, hemisphere(words.latHemisphere),
+            words.lonDegrees, words.lonMinutes, hemisphere(words.lonHemisphere)};
+}
+
 Tracking track(double latitude, double longitude, std::optional<double> heading, const std::string &separator)
 {
     Tracking result;
     result.words = nmea::fixWords(latitude, longitude, separator);
     std::optional<calc::PositionReport> report;
     try {
-        report = calc::reportPosition({result.words.latDegrees, result.words.latMinutes,
-                                       hemisphere(result.words.latHemisphere), result.words.lonDegrees,
-                                       result.words.lonMinutes, hemisphere(result.words.lonHemisphere)},
-                                      separator);
+        report = calc::reportPosition(positionWords(result.words), separator);
     } catch (const calc::BadPositionWord &) {
     }
     for (std::size_t i = 0; i < calc::allSatellites.size(); ++i) {

@@ -27,6 +27,10 @@ struct Tracking {
     std::vector<SatelliteTrack> satellites;  // AOR-E, AOR-W, IOR, POR
 };
 
+// The words as the calculator takes them: the hemisphere letters as the
+// buttons a user would click.
+calc::PositionWords positionWords(const nmea::FixWords &words);
+
 // `heading` in degrees true; `separator` is the regional decimal separator.
 Tracking track(double latitude, double longitude, std::optional<double> heading, const std::string &separator);
 

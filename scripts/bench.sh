@@ -3,8 +3,10 @@
 # with hyperfine, peak memory with /usr/bin/time), on the offscreen platform
 # and under Xvfb, the calculator's own timings (Google Benchmark), and the
 # NMEA reader and inmarsat-lookangle --nmea against gpsd's decoder on the
-# same log, and the world map's repaint against a bare fill of the same
-# image. `scripts/bench.sh nmea` and `scripts/bench.sh map` run those alone.
+# same log, the world map's and the sky view's repaint against a bare fill of
+# the same image, the program's processor time with a 10 Hz receiver, and
+# inmarsat-lookangle --route on a 30-day voyage against the sampling alone.
+# `scripts/bench.sh nmea|map|sky|tracking|route` runs one of them alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -174,11 +176,40 @@ print(f"10 Hz receiver over TCP, {sys.argv[3]} s each: the main menu alone {clos
 ' "$closed" "$open" "$seconds"
 }
 
+# The look-ahead along a route: the English Channel to Singapore (from
+# scripts/route-files.py) timed to last 30 days, sampled every minute, with
+# the four satellites and two zones; the tool's text (events and summary) and
+# JSON lines written to /dev/null, against the sampling alone in the same run.
+route() {
+  local folder json knots; folder=$(mktemp -d); json=$(mktemp)
+  python3 scripts/route-files.py "$folder" >/dev/null
+  local file=$folder/channel-singapore.rtz
+  knots=$("$bench/route-sample" "$file" 30 1 2>"$folder/counts")
+  local tool="$PWD/build-bench/tools/inmarsat-lookangle --route $file --depart 2027-09-01T06:00:00Z --speed $knots --step 1 --zone 120-230@30:Komin --zone 350-10@25:Maszt"
+  hyperfine --warmup 2 --runs "${BENCH_ROUTE_RUNS:-15}" --export-json "$json" \
+    -n sampling "$bench/route-sample $file 30 1 >/dev/null 2>&1" \
+    -n text "$tool >/dev/null" \
+    -n json "$tool --json >/dev/null" >/dev/null
+  python3 - "$json" "$(cat "$folder/counts")" <<'PY'
+import json, sys
+results = {r["command"]: r for r in json.load(open(sys.argv[1]))["results"]}
+s = results["sampling"]
+ms = lambda r: f"{r['median']*1000:.0f} ms (±{r['stddev']*1000:.0f})"
+print(f"Route: {sys.argv[2]}")
+print(f"  the sampling alone: {ms(s)}")
+for name, what in (("text", "inmarsat-lookangle --route (events and summary)"),
+                   ("json", "inmarsat-lookangle --route --json to /dev/null (goal 100 ms)")):
+    r = results[name]
+    print(f"  {what}: {ms(r)}, {r['median'] / s['median']:.1f}× the sampling alone")
+PY
+  rm -rf "$folder" "$json"
+}
 case "${1:-}" in
   nmea) nmea; exit ;;
   map) worldmap; exit ;;
   sky) skyview; exit ;;
   tracking) tracking; exit ;;
+  route) route; exit ;;
 esac
 
 QT_QPA_PLATFORM=offscreen compare offscreen
@@ -194,3 +225,4 @@ nmea
 worldmap
 skyview
 tracking
+route

@@ -4,6 +4,10 @@
     nmea-logs.py logs DIR          the test logs DIR/NAME.nmea, each with
                                    DIR/NAME.expected (JSON: the fixes a reader
                                    must report and its sentence counts)
+    nmea-logs.py pointing DIR      logs for judging the antenna's installation
+                                   (a turn, a roll at a zone's edge, two
+                                   satellites nearly as high), each .expected
+                                   naming its zones and satellite list
     nmea-logs.py voyage SENTENCES  a one-hour voyage with a receiver's usual
                                    sentence mix, repeated to SENTENCES
                                    sentences, on standard output
@@ -650,6 +654,81 @@ def compass_log(hdg_variation, rmc_variation, gyro=range(0)):
     return log
 
 
+# The antenna's installation judged along the data: a ship turning on the
+# spot, one rolling at the edge of a blockage zone, and two satellites of a
+# list of our own standing nearly as high. Each .expected file also says
+# which zones, mask and list the test judges the log with.
+
+def turning_log(heading_at, seconds, latitude=54.5, longitude=18.7):
+    """A ship lying at one place while its heading follows heading_at(t):
+    an RMC each second, then ten HDT a second, one every 100 ms."""
+    log = Log()
+    ship = Ship(latitude, longitude, 0.0, 0.0, 10 * 3600)
+    for i in range(seconds):
+        t, la, ns, lo, ew, date, lat, lon = ship.now(2)
+        log.open_epoch(t, ship.seconds, date)
+        log.add(sentence(f"GPRMC,{t},A,{la},{ns},{lo},{ew},0.0,0.0,{date},,,A"))
+        log.position("RMC", t, lat, lon)
+        for tenth in range(10):
+            text = f"{heading_at(i + tenth / 10) % 360:.1f}"
+            log.add(sentence(f"HEHDT,{text},T"))
+            log.true_heading(text, "HDT")
+        ship.step()
+    return log
+
+
+def turn_log():
+    """A turn through 420 degrees at a degree a second off Gdańsk, so that
+    AOR-E (about 20.6° high) and IOR (15.5°) cross every edge of three
+    zones, one of them through the bow; AOR-W stays under the mask and POR
+    below the horizon. The headings fall on tenths such that AOR-E's
+    bearings from the bow come out whole and IOR's at .4, right on the
+    zones' edges."""
+    return turning_log(lambda t: 10 + t, 420)
+
+
+def rolling_log():
+    """Two minutes of a ship yawing ±2 degrees as she rolls, every 8 s,
+    with AOR-E's bearing from the bow (about 200°) swinging across the
+    edge of a zone that hides it."""
+    return turning_log(lambda t: 19.8 + 2 * math.sin(2 * math.pi * t / 8), 120)
+
+
+NEAR_EQUAL_START = 20.0   # the ship's longitude at the start
+NEAR_EQUAL_RUN = 0.25     # degrees of longitude she makes eastward
+
+
+def near_equal_log():
+    """An hour and a half at 10 knots eastward near the equator, between two
+    satellites of our own list 70 degrees away on either side of her
+    midway longitude: the western one stands a few tenths higher at first,
+    the eastern one at the end; RMC alone, no heading."""
+    log = Log()
+    ship = Ship(5.0, NEAR_EQUAL_START, 90.0, 10.0, 8 * 3600)
+    for _ in range(90 * 60):
+        t, la, ns, lo, ew, date, lat, lon = ship.now(0)
+        log.open_epoch(t, ship.seconds, date)
+        log.add(sentence(f"GPRMC,{t},A,{la},{ns},{lo},{ew},{ship.knots:.1f},{ship.course:.1f},{date},,,A"))
+        log.position("RMC", t, lat, lon)
+        ship.step()
+    return log
+
+
+def near_equal_list():
+    middle = NEAR_EQUAL_START + NEAR_EQUAL_RUN / 2
+    return (f"# Two satellites a few tenths apart in elevation\n\n"
+            f"Sat-W {middle - 70:.4f}\nSat-E {middle + 70:.4f} nearly as high\n")
+
+
+def pointing_logs(directory):
+    os.makedirs(directory, exist_ok=True)
+    turn_log().write(directory, "turn", pointing={"zones": ["350-20@30:Maszt", "100.4-150.4@18:Komin", "160-190:Antena"]})
+    rolling_log().write(directory, "rolling", pointing={"zones": ["200-230:Antena"]})
+    with open(os.path.join(directory, "near-equal.satellites"), "w", encoding="utf-8") as f:
+        f.write(near_equal_list())
+    near_equal_log().write(directory, "near-equal", pointing={"satellite_list": "near-equal.satellites"})
+
+
 def voyage(count):
     """An hour of the full receiver's mix, repeated to `count` sentences."""
     log = Log()
@@ -686,6 +765,8 @@ def main():
         multiplexed_log("GN", 0).write(directory, "mux-gn")
         multiplexed_log("GPGN", 0.7, seed=7).write(directory, "mux-interleaved", within=["mux-gp", "mux-gn"],
                                                    headings_kept=True)
+    elif len(sys.argv) == 3 and sys.argv[1] == "pointing":
+        pointing_logs(sys.argv[2])
     elif len(sys.argv) == 3 and sys.argv[1] == "voyage":
         voyage(int(sys.argv[2]))
     else:

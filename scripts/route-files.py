@@ -7,7 +7,8 @@ broken files. Beside them, routes.json tells what each one holds:
     {"routes": [{"file", "what", "waypoints": [[lat, lon], ...],
                  "legs": [geometry of the leg arriving at each waypoint],
                  "times": [{"eta", "etd", "speed"} as the file gives them],
-                 "departure", "speed" (the user's, or null), "step"}],
+                 "departure", "speed" (the user's, or null), "step",
+                 "zones": [blockage zones as --zone takes them, for the look-ahead]}],
      "broken": [{"file", "what", "line", "words"}]}
 
     route-files.py FOLDER
@@ -109,12 +110,12 @@ def haversine_nm(a, b):
 def routes():
     made = []
 
-    def keep(route, file, text, legs, departure=None, speed=None, step=10):
+    def keep(route, file, text, legs, departure=None, speed=None, step=10, zones=()):
         made.append((file, text, {
             "file": file, "what": route.what, "name": route.name,
             "waypoints": [[lat, lon] for (_, lat, lon, _, _) in route.points],
             "legs": legs, "times": [t for (*_, t) in route.points],
-            "departure": departure, "speed": speed, "step": step}))
+            "departure": departure, "speed": speed, "step": step, "zones": list(zones)}))
 
     # RTZ 1.0, its schedule spelt sheduleElement, names in other letter cases;
     # a stop at Rønne from 18:00 to 20:00.
@@ -202,14 +203,15 @@ def routes():
             r.add(name, lat, lon, leg, speed=14)
     keep(r, "channel-singapore.rtz", rtz(r, "1.2"), r.legs())
 
-    # A coastal passage that turns north for a stretch: a satellite to the
-    # south is then astern, behind the funnel.
+    # A coastal passage that turns north for a stretch: the satellites to
+    # the south are then astern, behind the funnel (the zone given with
+    # --zone), and none can be used until she turns east.
     r = Route("Gdynia – Kłajpeda", "a stretch northbound, for a blocked sector")
     r.add("Gdynia", 54.5300, 18.5700, etd="2027-10-01T06:00:00Z")
     r.add("Rozewie", 54.8700, 18.3500, eta="2027-10-01T09:00:00Z")
     r.add("Na północ", 55.6000, 18.3500, eta="2027-10-01T14:00:00Z")
     r.add("Kłajpeda", 55.7200, 21.0500, eta="2027-10-01T22:00:00Z")
-    keep(r, "blocked-stretch.rtz", rtz(r, "1.2"), r.legs())
+    keep(r, "blocked-stretch.rtz", rtz(r, "1.2"), r.legs(), zones=["120-230@30:Komin"])
     return made
 
 

@@ -130,5 +130,76 @@ if [ "$system" = Linux ]; then
   } 2>/dev/null
 fi
 
+# The antenna's installation: blockage zones, the mask and a satellite list,
+# judged on the true angles. From the reference position AOR-E stands at
+# 20.6° and 219.8°, IOR at 15.5° and 128.3°, AOR-W at 1.3°, POR below the
+# horizon.
+check "zones and a mask in JSON" 0 \
+  '{"latitude":{"degrees":"54","minutes":"30","line":"54 st. 30 min. North"},"longitude":{"degrees":"18","minutes":"40","line":"18 st. 40 min. East"},"satellites":[{"name":"AOR-E","available":true,"elevation":21,"azimuth":214,"warning":false,"relative_bearing":124.0,"exact":{"elevation":20.6,"azimuth":219.8,"relative_bearing":129.8},"above_horizon":true,"usable":false,"blocked_by":"Komin","below_mask":false},{"name":"AOR-W","available":true,"elevation":5,"azimuth":235,"warning":true,"relative_bearing":145.0,"exact":{"elevation":1.3,"azimuth":255.8,"relative_bearing":165.8},"above_horizon":true,"usable":false,"blocked_by":null,"below_mask":true},{"name":"IOR","available":true,"elevation":15,"azimuth":137,"warning":false,"relative_bearing":47.0,"exact":{"elevation":15.5,"azimuth":128.3,"relative_bearing":38.3},"above_horizon":true,"usable":true,"blocked_by":null,"below_mask":false},{"name":"POR","available":false,"exact":{"elevation":-39.6,"azimuth":24.8,"relative_bearing":294.8},"above_horizon":false,"usable":false,"blocked_by":null,"below_mask":true}],"recommended":"IOR","recommended_reason":null}' \
+  '^$' -- --json --separator , --heading 90 --zone 120-140@30:Komin --mask 7.5 54 30 N 18 40 E
+
+# The edges, all on the side of use: a zone's sector holds both its edges,
+# a satellite at the zone's elevation or at the mask is not held back.
+aor_e='AOR-E  elewacja 21 st.  azymut 214 st.  od dziobu 214,0 st.  dokładnie 20,6 st. / 219,8 st.  od dziobu 219,8 st.'
+for case in "200-230@20.6|do użycia|Satelita do użycia: AOR-E" \
+            "200-230@20.7|w strefie „strefa 1”|Satelita do użycia: IOR" \
+            "219.8-230|w strefie „strefa 1”|Satelita do użycia: IOR" \
+            "219.9-230|do użycia|Satelita do użycia: AOR-E" \
+            "100-219.8|w strefie „strefa 1”|Brak satelity do użycia: AOR-E w strefie „strefa 1”, AOR-W poniżej maski 5°, IOR w strefie „strefa 1”, POR pod horyzontem"; do
+  IFS='|' read -r zone verdict recommended <<<"$case"
+  check "zone $zone" 0 "$(printf '%s\n' 'Szerokość: 54 st. 30 min. North' 'Długość:   18 st. 40 min. East' \
+    "$aor_e  $verdict" "$recommended")" '^$' -- --separator , --heading 0 --satellite AOR-E --zone "$zone" 54 30 N 18 40 E
+done
+for case in "20.6|do użycia|Satelita do użycia: AOR-E" \
+            "20.7|poniżej maski 20,7°|Brak satelity do użycia: AOR-E poniżej maski 20,7°, AOR-W poniżej maski 20,7°, IOR poniżej maski 20,7°, POR pod horyzontem"; do
+  IFS='|' read -r mask verdict recommended <<<"$case"
+  check "mask $mask" 0 "$(printf '%s\n' 'Szerokość: 54 st. 30 min. North' 'Długość:   18 st. 40 min. East' \
+    "AOR-E  elewacja 21 st.  azymut 214 st.  dokładnie 20,6 st. / 219,8 st.  $verdict" "$recommended")" \
+    '^$' -- --separator , --satellite AOR-E --mask "$mask" 54 30 N 18 40 E
+done
+check "zones without a heading: by elevation alone" 0 \
+  "$(printf '%s\n' 'Szerokość: 54 st. 30 min. North' 'Długość:   18 st. 40 min. East' \
+    'IOR    elewacja 15 st.  azymut 137 st.  dokładnie 15,5 st. / 128,3 st.  do użycia' \
+    'Satelita do użycia: AOR-E (tylko według elewacji: bez kursu statku strefy blokady nie są oceniane)')" \
+  '^$' -- --separator , --satellite IOR --zone 0-359.9 54 30 N 18 40 E
+
+list=$(mktemp)
+trap 'rm -f "$list"' EXIT
+printf '# Our own list\r\n\r\nIOR 64.5\r\n  Alphasat -25 since 2013\r\n' >"$list"
+check "a satellite list: a region with the calculator's figures, another without" 0 \
+  '{"latitude":{"degrees":"54","minutes":"30","line":"54 st. 30 min. North"},"longitude":{"degrees":"18","minutes":"40","line":"18 st. 40 min. East"},"satellites":[{"name":"IOR","available":true,"elevation":15,"azimuth":137,"warning":false,"exact":{"elevation":15.5,"azimuth":128.3},"above_horizon":true,"usable":true,"blocked_by":null,"below_mask":false},{"name":"Alphasat","available":false,"exact":{"elevation":16.5,"azimuth":229.6},"above_horizon":true,"usable":true,"blocked_by":null,"below_mask":false}],"recommended":"Alphasat","recommended_reason":null}' \
+  '^$' -- --json --satellite-list "$list" 54 30 N 18 40 E
+check "a satellite of the list as text" 0 \
+  "$(printf '%s\n' 'Szerokość: 54 st. 30 min. North' 'Długość:   18 st. 40 min. East' \
+    'Alphasat  poza kalkulatorem  dokładnie 16,5 st. / 229,6 st.  do użycia' 'Satelita do użycia: Alphasat')" \
+  '^$' -- --separator , --satellite-list "$list" --satellite alphasat 54 30 N 18 40 E
+
+# Wrong usage (2) and a list that cannot be read (1), in words.
+zones=(); for z in 1 2 3 4 5 6 7 8 9; do zones+=(--zone "$z-$((z + 1))"); done
+for case in "--zone|10-10|początek i koniec sektora są równe" \
+            "--zone|350-10@95:Maszt|elewacja 95 leży poza zakresem" \
+            "--zone|350,5-10|nie jest liczbą stopni" \
+            "--zone|350-10:|brak nazwy strefy" \
+            "--mask|7,5|z kropką przed ułamkiem" \
+            "--mask|31|od 0 do 30 stopni" \
+            "--satellite-list||brak nazwy pliku"; do
+  IFS='|' read -r option value words <<<"$case"
+  check "$option <$value>" 2 '' "^inmarsat-lookangle: .*$words.*"$'\n''Użycie' -- "$option" "$value" 54 30 N 18 40 E
+done
+check "nine zones" 2 '' 'najwyżej 8' -- "${zones[@]}" 54 30 N 18 40 E
+check "a satellite not on the list" 2 '' '^inmarsat-lookangle: nieznany satelita: POR' \
+  -- --satellite-list "$list" --satellite POR 54 30 N 18 40 E
+printf 'IOR 64.5\n\n178 POR\n' >"$list"
+check "a list line without a name" 1 '' "^inmarsat-lookangle: Lista satelitów $list, wiersz 3: Wiersz zaczyna się od liczby" \
+  -- --satellite-list "$list" 54 30 N 18 40 E
+printf 'IOR 64.5\nior 65\n' >"$list"
+check "a satellite twice" 1 '' "^inmarsat-lookangle: Lista satelitów $list, wiersz 2: Satelita „ior” jest już na liście" \
+  -- --satellite-list "$list" 54 30 N 18 40 E
+printf '# nothing\n' >"$list"
+check "a list without a satellite" 1 '' "^inmarsat-lookangle: Lista satelitów $list: Na liście nie ma żadnego satelity" \
+  -- --satellite-list "$list" 54 30 N 18 40 E
+check "a list that does not exist" 1 '' '^inmarsat-lookangle: nie można otworzyć pliku listy satelitów' \
+  -- --satellite-list "$list.none" 54 30 N 18 40 E
+
 if [ "$failures" -eq 0 ]; then echo "inmarsat-lookangle: all checks passed"; fi
 exit $((failures > 0))

@@ -90,5 +90,39 @@ compare --separator , --json --nmea-no-checksum --nmea "$work/nmea/bridge-no-che
 compare --nmea "$work/nmea/none.nmea"
 compare --nmea - 54 30 N 18 40 E
 
+# The antenna's installation: zones, the mask and a satellite list, for one
+# position and along NMEA data.
+printf '# Our own list\r\nIOR 64.5\r\nAlphasat -25 since 2013\r\n' >"$work/list.txt"
+compare --separator , --json --heading 90 --zone 120-140@30:Komin --mask 7.5 54 30 N 18 40 E
+compare --separator , --heading 0 --zone 350-20@30:Maszt --zone 100-150 --exact 54 30 N 18 40 E
+compare --separator , --zone 0-359.9 54 30 N 18 40 E
+compare --separator , --satellite-list "$work/list.txt" 54 30 N 18 40 E
+compare --separator , --json --satellite-list "$work/list.txt" --satellite alphasat 10 00 S 30 00 W
+python3 "$(dirname "$0")/../scripts/nmea-logs.py" pointing "$work/pointing"
+compare --separator , --json --zone 350-20@30:Maszt --zone 100.4-150.4@18:Komin --zone 160-190:Antena \
+  --nmea "$work/pointing/turn.nmea"
+compare --separator , --zone 200-230:Antena --nmea "$work/pointing/rolling.nmea"
+compare --json --satellite-list "$work/pointing/near-equal.satellites" --nmea "$work/pointing/near-equal.nmea"
+
+# Routes: the events and summary in text, the samples and events in JSON.
+python3 "$(dirname "$0")/../scripts/route-files.py" "$work/routes" >/dev/null
+compare --separator , --route "$work/routes/channel-singapore.rtz"
+compare --json --route "$work/routes/channel-singapore.rtz" --step 60
+compare --separator , --json --route "$work/routes/blocked-stretch.rtz" --zone 120-230@30:Komin
+compare --json --route "$work/routes/gpx-route.gpx" --depart 2027-05-01T12:00:00Z --speed 12.5 --step 5 \
+  --satellite-list "$work/list.txt"
+compare --json --route "$work/routes/across-180.rtz" --step 30 --satellite POR
+
+# Every way to fail.
+compare --zone 10-10 54 30 N 18 40 E
+compare --mask 7,5 54 30 N 18 40 E
+compare --satellite-list "$work/none.txt" 54 30 N 18 40 E
+compare --satellite-list "$work/list.txt" --satellite POR 54 30 N 18 40 E
+compare --route "$work/routes/cut-short.rtz"
+compare --route "$work/routes/decimal-comma.gpx" --json
+compare --route "$work/routes/gpx-route.gpx"
+compare --route "$work/routes/gpx-route.gpx" --depart 2027-05-01T12:00:00Z --speed 12 --step 0.01
+compare --route "$work/routes/none.rtz"
+
 echo "$cases argument lists, $failures differences"
 [ "$failures" -eq 0 ]

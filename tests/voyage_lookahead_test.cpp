@@ -1,0 +1,269 @@
+// The look-ahead along a route: each sample judged as a fix is, with the
+// leg's course for the heading; the hand-overs with the live hysteresis
+// along the voyage's time; the stretches without a satellite; where the
+// calculator stops offering a region; the work in pieces or cancelled; the
+// CSV. Its figures against a reckoning of their own: lookangle_route_test.py.
+#include "voyage/lookahead.h"
+
+#include "navigation/tracking.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+#include <numbers>
+
+using voyage::AheadEvent;
+using voyage::AheadResult;
+
+namespace {
+
+// 2027-01-05T10:00:00Z
+constexpr double tenAM = 1799143200;
+
+// Rhumb-line legs through the points, sailed at `knots` from ten o'clock.
+voyage::TimedRoute sailing(const std::vector<std::pair<double, double>> &points, double knots)
+{
+    voyage::Route route;
+    route.file = "próba.gpx";
+    for (const auto &[latitude, longitude] : points) {
+        voyage::Waypoint w;
+        w.id = std::to_string(route.waypoints.size() + 1);
+        w.latitude = latitude;
+        w.longitude = longitude;
+        route.waypoints.push_back(w);
+    }
+    const auto timed = voyage::plan(route, voyage::Departure{tenAM, knots});
+    EXPECT_TRUE(timed.ok());
+    return *timed;
+}
+
+// Off Gdańsk: AOR-E stands at about 20.6° and 220°, IOR at 15.5° and 128°,
+// AOR-W under the mask (1.3°) and POR below the horizon. Some ten miles
+// north, east and south, at ten knots: about an hour on each leg.
+const double tenMilesEast = 10.0 / 60 / std::cos(54.6 * std::numbers::pi / 180);
+const std::vector<std::pair<double, double>> boxOffGdansk = {
+    {54.5, 18.7}, {54.5 + 10.0 / 60, 18.7}, {54.5 + 10.0 / 60, 18.7 + tenMilesEast}, {54.5, 18.7 + tenMilesEast}};
+
+// The first sample at or after `time`.
+std::size_t firstAt(const AheadResult &result, double time)
+{
+    std::size_t i = 0;
+    while (result.samples[i].where.time < time)
+        ++i;
+    return i;
+}
+
+// A superstructure abaft the beam on both sides: on a northerly course it
+// hides both AOR-E and IOR, on an easterly one AOR-E alone, and on a
+// southerly one neither.
+pointing::Installation superstructure()
+{
+    pointing::Installation installation;
+    installation.zones = {{"Nadbudówka", 100, 240, 90}};
+    return installation;
+}
+
+std::vector<AheadEvent::Kind> kinds(const AheadResult &result)
+{
+    std::vector<AheadEvent::Kind> out;
+    for (const AheadEvent &event : result.events)
+        out.push_back(event.kind);
+    return out;
+}
+
+std::size_t indexOf(const AheadResult &result, const std::string &name)
+{
+    for (std::size_t k = 0; k < result.installation.satellites.size(); ++k)
+        if (result.installation.satellites[k].name == name)
+            return k;
+    ADD_FAILURE() << name;
+    return 0;
+}
+
+} // namespace
+
+TEST(LookAhead, JudgesEachSampleAsAFixWithTheLegsCourseForTheHeading)
+{
+    const voyage::TimedRoute route = sailing(boxOffGdansk, 10);
+    const auto result = voyage::lookAhead(route, superstructure(), 10, ",");
+    ASSERT_TRUE(result);
+    const std::size_t count = voyage::sampleCount(route, 10);
+    ASSERT_EQ(result->samples.size(), count);
+    const std::size_t satellites = result->installation.satellites.size();
+    ASSERT_EQ(result->satellites.size(), count * satellites);
+    for (std::size_t i = 0; i < result->samples.size(); ++i) {
+        const voyage::Sample &where = result->samples[i].where;
+        const pointing::Judgement judged = pointing::judge(result->installation.satellites, result->installation.zones,
+                                                           result->installation.mask, where.latitude, where.longitude,
+                                                           where.course);
+        const navigation::Tracking tracking = navigation::track(where.latitude, where.longitude, where.course, ",");
+        for (std::size_t k = 0; k < satellites; ++k) {
+            const voyage::SatelliteAhead &a = result->satellite(i, k);
+            const pointing::SatelliteJudgement &j = judged.satellites[k];
+            EXPECT_EQ(a.shown.elevation, j.shown.elevation);
+            EXPECT_EQ(a.shown.azimuth, j.shown.azimuth);
+            EXPECT_EQ(a.bearingFromBow, *j.bearingFromBow);
+            EXPECT_EQ(a.verdict, j.verdict);
+            EXPECT_EQ(a.zone, j.zone ? static_cast<int>(*j.zone) : -1);
+            // The calculator's figures as the tracking window gives them for
+            // the same position: the four default satellites are the regions.
+            const auto &calculator = tracking.satellites[k].calculator;
+            ASSERT_EQ(a.calculator.has_value(), calculator && calculator->available) << i << " " << k;
+            if (a.calculator) {
+                EXPECT_EQ(a.calculator->elevation, calculator->elevation);
+                EXPECT_EQ(a.calculator->azimuth, calculator->azimuth);
+            }
+        }
+    }
+}
+
+TEST(LookAhead, AStretchWithoutASatelliteAndAHandOverWithTheLiveHysteresis)
+{
+    const voyage::TimedRoute route = sailing(boxOffGdansk, 10);
+    const auto result = voyage::lookAhead(route, superstructure(), 1, ",");
+    ASSERT_TRUE(result);
+    const std::size_t aorE = indexOf(*result, "AOR-E"), ior = indexOf(*result, "IOR");
+    // North: nothing to use, from the first sample.
+    EXPECT_FALSE(result->samples.front().recommended);
+    ASSERT_EQ(kinds(*result), (std::vector{AheadEvent::Kind::NoSatellite, AheadEvent::Kind::Handover}));
+    const AheadEvent &stretch = result->events[0];
+    EXPECT_EQ(stretch.sample, 0u);
+    // It ends where the ship has turned east (a sample at the waypoint faces
+    // the next leg) and IOR comes out from behind the superstructure.
+    EXPECT_EQ(stretch.endSample, firstAt(*result, route.arrival[1]));
+    EXPECT_FALSE(stretch.endsWithVoyage);
+    EXPECT_EQ(result->samples[stretch.endSample].recommended, ior);
+    EXPECT_EQ(stretch.reasons,
+              std::vector<std::string>{"AOR-E w strefie „Nadbudówka”, AOR-W poniżej maski 5°, IOR w strefie "
+                                       "„Nadbudówka”, POR pod horyzontem"});
+    // South: AOR-E, five degrees higher, comes out too; it takes over once it
+    // has stood three degrees higher for a minute: at the second sample.
+    const AheadEvent &handover = result->events[1];
+    EXPECT_EQ(handover.sample, firstAt(*result, route.arrival[2]) + 1);
+    EXPECT_EQ(handover.from, ior);
+    EXPECT_EQ(handover.to, aorE);
+
+    const voyage::AheadSummary &summary = result->summary;
+    EXPECT_EQ(summary.samples, result->samples.size());
+    EXPECT_EQ(summary.start, tenAM);
+    EXPECT_EQ(summary.end, route.end());
+    EXPECT_EQ(summary.handovers, 1u);
+    EXPECT_EQ(summary.stretches, 1u);
+    EXPECT_EQ(summary.secondsWithout, result->samples[stretch.endSample].where.time - tenAM);
+    EXPECT_FALSE(summary.first);
+    EXPECT_EQ(summary.last, aorE);
+}
+
+TEST(LookAhead, AStretchMayLastToTheArrivalAndKeepsEachReasonMet)
+{
+    // North only, with a mask that AOR-E falls under on the way: the reason
+    // changes, the stretch does not.
+    pointing::Installation installation = superstructure();
+    installation.mask = 20.5;
+    const auto result = voyage::lookAhead(sailing({{54.2, 18.7}, {54.8, 18.7}}, 12), installation, 5, ".");
+    ASSERT_TRUE(result);
+    ASSERT_EQ(kinds(*result), std::vector{AheadEvent::Kind::NoSatellite});
+    const AheadEvent &stretch = result->events[0];
+    EXPECT_EQ(stretch.endSample, result->samples.size() - 1);
+    EXPECT_TRUE(stretch.endsWithVoyage);
+    ASSERT_EQ(stretch.reasons.size(), 2u);
+    EXPECT_EQ(stretch.reasons[0].substr(0, stretch.reasons[0].find(',')), "AOR-E w strefie „Nadbudówka”");
+    EXPECT_EQ(stretch.reasons[1].substr(0, stretch.reasons[1].find(',')), "AOR-E poniżej maski 20.5°");
+    EXPECT_EQ(result->summary.secondsWithout, result->summary.end - result->summary.start);
+}
+
+TEST(LookAhead, SaysWhereTheCalculatorStopsOfferingARegion)
+{
+    // Eastward along the equator across 64°30′ E, where the calculator stops
+    // offering AOR-E: at the first sample whose longitude, rounded to a
+    // tenth of a minute, lies east of it.
+    const auto result = voyage::lookAhead(sailing({{0, 64.2}, {0, 64.8}}, 12), pointing::Installation{}, 1, ",");
+    ASSERT_TRUE(result);
+    const std::size_t aorE = indexOf(*result, "AOR-E");
+    std::vector<const AheadEvent *> calculator;
+    for (const AheadEvent &event : result->events)
+        if (event.kind == AheadEvent::Kind::CalculatorOffers || event.kind == AheadEvent::Kind::CalculatorStops)
+            calculator.push_back(&event);
+    ASSERT_EQ(calculator.size(), 1u);
+    EXPECT_EQ(calculator[0]->kind, AheadEvent::Kind::CalculatorStops);
+    EXPECT_EQ(calculator[0]->satellite, aorE);
+    const std::size_t at = calculator[0]->sample;
+    const auto tenthsOfMinute = [&](std::size_t i) { return std::llround(result->samples[i].where.longitude * 600); };
+    EXPECT_GT(tenthsOfMinute(at), 64 * 600 + 300);
+    EXPECT_LE(tenthsOfMinute(at - 1), 64 * 600 + 300);
+    EXPECT_TRUE(result->satellite(at - 1, aorE).calculator);
+    EXPECT_FALSE(result->satellite(at, aorE).calculator);
+}
+
+TEST(LookAhead, InPiecesTheSameAsAtOnceAndCancelledWithNothing)
+{
+    const voyage::TimedRoute route = sailing(boxOffGdansk, 10);
+    const auto whole = voyage::lookAhead(route, superstructure(), 1, ",");
+    ASSERT_TRUE(whole);
+    voyage::LookAhead ahead(route, superstructure(), 1, ",");
+    const std::size_t count = voyage::sampleCount(route, 1);
+    EXPECT_EQ(ahead.total(), count);
+    std::size_t calls = 1;
+    while (!ahead.advance(7))
+        ++calls;
+    EXPECT_EQ(calls, (count + 6) / 7);
+    EXPECT_TRUE(ahead.advance(7));  // done stays done
+    EXPECT_EQ(voyage::samplesCsv(ahead.result()), voyage::samplesCsv(*whole));
+    EXPECT_EQ(kinds(ahead.result()), kinds(*whole));
+
+    std::atomic<bool> cancel = true;
+    std::atomic<std::size_t> done = 0;
+    EXPECT_FALSE(voyage::lookAhead(route, superstructure(), 1, ",", &cancel, &done));
+    cancel = false;
+    EXPECT_TRUE(voyage::lookAhead(route, superstructure(), 1, ",", &cancel, &done));
+    EXPECT_EQ(done, count);
+}
+
+TEST(LookAhead, RefusesAStepNotAboveZeroOrTooManySamples)
+{
+    const voyage::TimedRoute route = sailing(boxOffGdansk, 10);
+    EXPECT_THROW(voyage::LookAhead(route, superstructure(), 0, ","), std::invalid_argument);
+    EXPECT_THROW(voyage::LookAhead(route, superstructure(), -1, ","), std::invalid_argument);
+    // Three hours a hundredth of a second apart.
+    EXPECT_THROW(voyage::LookAhead(route, superstructure(), 1.0 / 6000, ","), std::invalid_argument);
+}
+
+TEST(LookAhead, WritesTheSamplesAsCsvWithPolishHeadersAndQuotesWhereNeeded)
+{
+    pointing::Installation installation = superstructure();
+    installation.satellites = {{"IOR", 64.5, ""}, {"Sat \"7\", zapas", -25, ""}};
+    installation.zones[0].name = "Dźwig, rufa";
+    const auto result = voyage::lookAhead(sailing(boxOffGdansk, 10), installation, 60, ",");
+    ASSERT_TRUE(result);
+    const std::string csv = voyage::samplesCsv(*result);
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < csv.size();) {
+        const std::size_t end = csv.find("\r\n", at);
+        ASSERT_NE(end, std::string::npos) << "every line ends in CR LF";
+        lines.push_back(csv.substr(at, end - at));
+        at = end + 2;
+    }
+    ASSERT_EQ(lines.size(), 1 + result->samples.size());
+    EXPECT_EQ(lines[0],
+              "czas UTC,szerokość,długość,kurs nad dnem,IOR elewacja,IOR azymut,IOR od dziobu,IOR stan,IOR strefa,"
+              "IOR kalkulator elewacja,IOR kalkulator azymut,\"Sat \"\"7\"\", zapas elewacja\","
+              "\"Sat \"\"7\"\", zapas azymut\",\"Sat \"\"7\"\", zapas od dziobu\",\"Sat \"\"7\"\", zapas stan\","
+              "\"Sat \"\"7\"\", zapas strefa\",\"Sat \"\"7\"\", zapas kalkulator elewacja\","
+              "\"Sat \"\"7\"\", zapas kalkulator azymut\",satelita do użycia");
+    // Northbound at the start: both behind the crane; the second is no
+    // region, so the calculator gives it nothing; nothing to use.
+    const auto tenth = [](double value) {
+        const std::string text = std::to_string(std::llround(value * 10));
+        return text.substr(0, text.size() - 1) + "." + text.back();
+    };
+    std::string expected = "2027-01-05T10:00:00Z,54.5000000,18.7000000,0.0";
+    for (std::size_t k = 0; k < 2; ++k) {
+        const voyage::SatelliteAhead &a = result->satellite(0, k);
+        expected += "," + tenth(a.shown.elevation) + "," + tenth(a.shown.azimuth) + "," + tenth(a.bearingFromBow) +
+                    ",\"w strefie „Dźwig, rufa”\",\"Dźwig, rufa\",";
+        expected += k == 0 ? std::to_string(*a.calculator->elevation) + "," + std::to_string(*a.calculator->azimuth)
+                           : ",";
+    }
+    EXPECT_EQ(lines[1], expected + ",");
+}

@@ -1,0 +1,51 @@
+// The tool's command line: what it asks for, and the words of wrong usage.
+#pragma once
+
+#include "calculator/positionreport.h"
+#include "nmea/reader.h"
+#include "pointing/configuration.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lookangle {
+
+// Wrong usage: its words, exit status 2.
+struct UsageError {
+    std::string what;
+};
+
+struct Options {
+    std::string separator;  // the regional decimal separator, or --separator
+    std::vector<std::string> satellites;  // --satellite: only these are printed
+    bool json = false;
+    bool exact = false;
+    std::optional<double> heading;  // degrees, 0 to 360
+    calc::PositionWords words;
+    std::optional<std::string> nmea;  // a file of NMEA data, "-" for standard input
+    nmea::ReaderOptions reader;
+
+    // The antenna's installation: blockage zones, the elevation mask and a
+    // file that replaces the list of satellites. Any of them judges each
+    // satellite and chooses the one to use (on the true angles).
+    std::vector<pointing::Zone> zones;
+    std::optional<double> mask;
+    std::optional<std::string> satelliteList;
+    bool judging() const { return !zones.empty() || mask || satelliteList; }
+
+    // A planned route to look ahead along.
+    std::optional<std::string> route;
+    std::optional<double> depart;  // UTC seconds
+    std::optional<double> speed;   // knots
+    double stepMinutes = 10;
+};
+
+// The usage lines, printed after the words of wrong usage.
+extern const char *const usage;
+
+// Reads the arguments; false when --help or --version was answered. Throws
+// UsageError.
+bool parse(const std::vector<std::string> &args, Options &options);
+
+} // namespace lookangle

@@ -1,0 +1,299 @@
+#include "routerun.h"
+
+#include "format.h"
+#include "installation.h"
+
+#include "calculator/exactlookangle.h"
+#include "nmea/fixwords.h"
+#include "voyage/lookahead.h"
+#include "voyage/route.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace lookangle {
+
+namespace {
+
+using voyage::AheadEvent;
+using voyage::AheadResult;
+
+// Writes what is gathered in pieces, so that a long voyage's JSON is not
+// held whole.
+class Output {
+public:
+    std::string &text() { return text_; }
+    void piece()
+    {
+        if (text_.size() >= (1 << 20))
+            flush();
+    }
+    void flush()
+    {
+        writeOut(text_);
+        text_.clear();
+    }
+
+private:
+    std::string text_;
+};
+
+std::string jsonTime(double seconds)
+{
+    std::string text = "\"";
+    text += voyage::formatTime(seconds);
+    text += '"';
+    return text;
+}
+
+void appendPosition(std::string &out, const voyage::Sample &where)
+{
+    out += "\"latitude\":";
+    appendFixed(out, where.latitude, 7);
+    out += ",\"longitude\":";
+    appendFixed(out, where.longitude, 7);
+}
+
+std::string jsonPosition(const voyage::Sample &where)
+{
+    std::string out;
+    appendPosition(out, where);
+    return out;
+}
+
+const std::string &nameOf(const AheadResult &result, std::size_t satellite)
+{
+    return result.installation.satellites[satellite].name;
+}
+
+std::string jsonSatellite(const AheadResult &result, const std::optional<std::size_t> &satellite)
+{
+    return satellite ? jsonString(nameOf(result, *satellite)) : "null";
+}
+
+double minutesBetween(const AheadResult &result, std::size_t from, std::size_t to)
+{
+    return (result.samples[to].where.time - result.samples[from].where.time) / 60;
+}
+
+// The samples as JSON lines; the names, written once, are kept as JSON.
+class SampleJson {
+public:
+    SampleJson(const Options &options, const AheadResult &result) : result_(result)
+    {
+        for (std::size_t k = 0; k < result.installation.satellites.size(); ++k)
+            if (wanted(options, nameOf(result, k)))
+                printed_.push_back({k, "{\"name\":" + jsonString(nameOf(result, k)) + ",\"elevation\":"});
+        for (const pointing::Zone &zone : result.installation.zones)
+            zones_.push_back(jsonString(zone.name));
+        for (std::size_t k = 0; k < result.installation.satellites.size(); ++k)
+            names_.push_back(jsonString(nameOf(result, k)));
+    }
+
+    void append(std::string &out, std::size_t i) const
+    {
+        const voyage::SampleAhead &sample = result_.samples[i];
+        out += "{\"time\":\"";
+        out += voyage::formatTime(sample.where.time);
+        out += "\",";
+        appendPosition(out, sample.where);
+        out += ",\"course\":";
+        appendFixed(out, calc::bearingToTenth(sample.where.course), 1);
+        out += ",\"satellites\":[";
+        for (std::size_t p = 0; p < printed_.size(); ++p) {
+            const voyage::SatelliteAhead &a = result_.satellite(i, printed_[p].index);
+            if (p > 0)
+                out += ',';
+            out += printed_[p].json;
+            appendFixed(out, a.shown.elevation, 1);
+            out += ",\"azimuth\":";
+            appendFixed(out, a.shown.azimuth, 1);
+            out += ",\"relative_bearing\":";
+            appendFixed(out, a.bearingFromBow, 1);
+            out += a.verdict == pointing::Verdict::Usable ? ",\"usable\":true" : ",\"usable\":false";
+            out += ",\"blocked_by\":";
+            out += a.zone >= 0 ? zones_[static_cast<std::size_t>(a.zone)] : "null";
+            out += ",\"calculator\":";
+            if (a.calculator) {
+                out += "{\"elevation\":" + jsonNumber(a.calculator->elevation) +
+                       ",\"azimuth\":" + jsonNumber(a.calculator->azimuth);
+                if (a.calculator->failed)
+                    out += ",\"failed\":true";
+                out += "}}";
+            } else {
+                out += "null}";
+            }
+        }
+        out += "],\"recommended\":";
+        out += sample.recommended ? names_[*sample.recommended] : "null";
+        out += "}\n";
+    }
+
+private:
+    struct Printed {
+        std::size_t index;
+        std::string json;  // the object's start, up to the elevation's value
+    };
+    const AheadResult &result_;
+    std::vector<Printed> printed_;
+    std::vector<std::string> zones_, names_;
+};
+
+void appendEventJson(std::string &out, const AheadResult &result, const AheadEvent &event)
+{
+    const voyage::Sample &where = result.samples[event.sample].where;
+    switch (event.kind) {
+    case AheadEvent::Kind::Handover:
+        out += "{\"event\":\"handover\",\"time\":" + jsonTime(where.time) + "," + jsonPosition(where) +
+               ",\"from\":" + jsonString(nameOf(result, event.from)) + ",\"to\":" +
+               jsonString(nameOf(result, event.to)) + "}\n";
+        return;
+    case AheadEvent::Kind::NoSatellite: {
+        out += "{\"event\":\"no_satellite\",\"start\":" + jsonTime(where.time) +
+               ",\"end\":" + jsonTime(result.samples[event.endSample].where.time) +
+               ",\"minutes\":" + tenths(minutesBetween(result, event.sample, event.endSample)) +
+               ",\"to_arrival\":" + jsonBool(event.endsWithVoyage) + "," + jsonPosition(where) +
+               ",\"reason\":" + jsonString(event.reasons.front()) + ",\"reasons\":[";
+        for (std::size_t r = 0; r < event.reasons.size(); ++r) {
+            if (r > 0)
+                out += ',';
+            out += jsonString(event.reasons[r]);
+        }
+        out += "]}\n";
+        return;
+    }
+    case AheadEvent::Kind::CalculatorOffers:
+    case AheadEvent::Kind::CalculatorStops:
+        out += std::string("{\"event\":\"") +
+               (event.kind == AheadEvent::Kind::CalculatorOffers ? "calculator_offers" : "calculator_stops") +
+               "\",\"time\":" + jsonTime(where.time) + "," + jsonPosition(where) +
+               ",\"satellite\":" + jsonString(nameOf(result, event.satellite)) + "}\n";
+        return;
+    }
+}
+
+void appendSummaryJson(std::string &out, const voyage::Route &route, const AheadResult &result)
+{
+    const voyage::AheadSummary &s = result.summary;
+    out += "{\"summary\":{\"route\":" + jsonString(route.name) + ",\"start\":" + jsonTime(s.start) +
+           ",\"end\":" + jsonTime(s.end) + ",\"samples\":" + std::to_string(s.samples) +
+           ",\"step_minutes\":" + shortest(result.stepMinutes) + ",\"heading\":\"course_over_ground\"" +
+           ",\"handovers\":" + std::to_string(s.handovers) +
+           ",\"no_satellite\":{\"stretches\":" + std::to_string(s.stretches) +
+           ",\"minutes\":" + tenths(s.secondsWithout / 60) + "},\"first\":" + jsonSatellite(result, s.first) +
+           ",\"last\":" + jsonSatellite(result, s.last) + "}}\n";
+}
+
+// "54°30,5′ N 18°40,2′ E": the position to a tenth of a minute.
+std::string positionText(const voyage::Sample &where, const std::string &separator)
+{
+    const nmea::FixWords w = nmea::fixWords(where.latitude, where.longitude, separator);
+    const auto degrees = [](const std::string &padded) {
+        const std::size_t first = padded.find_first_not_of('0');
+        return first == std::string::npos ? std::string("0") : padded.substr(first);
+    };
+    return degrees(w.latDegrees) + "°" + w.latMinutes + "′ " + w.latHemisphere + " " + degrees(w.lonDegrees) + "°" +
+           w.lonMinutes + "′ " + w.lonHemisphere;
+}
+
+// "45 min", "3 h 05 min": whole minutes.
+std::string durationText(double minutes)
+{
+    const long long whole = std::llround(minutes);
+    if (whole < 60)
+        return std::to_string(whole) + " min";
+    char text[48];
+    std::snprintf(text, sizeof text, "%lld h %02lld min", whole / 60, whole % 60);
+    return text;
+}
+
+std::string eventText(const Options &options, const AheadResult &result, const AheadEvent &event)
+{
+    const voyage::Sample &where = result.samples[event.sample].where;
+    std::string line = voyage::formatTime(where.time) + "  " + positionText(where, options.separator) + "  ";
+    switch (event.kind) {
+    case AheadEvent::Kind::Handover:
+        return line + "zmiana satelity: " + nameOf(result, event.from) + " → " + nameOf(result, event.to);
+    case AheadEvent::Kind::NoSatellite: {
+        line += "brak satelity do użycia ";
+        line += event.endsWithVoyage ? "do końca podróży, " : "do ";
+        line += voyage::formatTime(result.samples[event.endSample].where.time) + " (" +
+                durationText(minutesBetween(result, event.sample, event.endSample)) + "): " + event.reasons.front();
+        for (std::size_t r = 1; r < event.reasons.size(); ++r)
+            line += (r == 1 ? "; potem: " : "; ") + event.reasons[r];
+        return line;
+    }
+    case AheadEvent::Kind::CalculatorOffers:
+        return line + "kalkulator zaczyna podawać " + nameOf(result, event.satellite);
+    case AheadEvent::Kind::CalculatorStops:
+        return line + "kalkulator przestaje podawać " + nameOf(result, event.satellite);
+    }
+    return line;
+}
+
+std::string summaryText(const AheadResult &result, const std::string &separator)
+{
+    const voyage::AheadSummary &s = result.summary;
+    std::string step = shortest(result.stepMinutes);
+    if (const std::size_t point = step.find('.'); point != std::string::npos)
+        step.replace(point, 1, separator);
+    const auto satellite = [&](const std::optional<std::size_t> &k) { return k ? nameOf(result, *k) : "brak"; };
+    return "Podsumowanie: od " + voyage::formatTime(s.start) + " do " + voyage::formatTime(s.end) + ", próbek " +
+           std::to_string(s.samples) + " co " + step + " min, zmian satelity " + std::to_string(s.handovers) +
+           ", przerw bez satelity " + std::to_string(s.stretches) +
+           (s.stretches ? " (razem " + durationText(s.secondsWithout / 60) + ")" : "") +
+           ", satelita na początku " + satellite(s.first) + ", na końcu " + satellite(s.last) +
+           "; kursem statku jest kurs nad dnem odcinka trasy\n";
+}
+
+} // namespace
+
+int plannedRoute(const Options &options)
+{
+    const pointing::Installation installation = installationOf(options);
+    const voyage::Expected<voyage::Route> route = voyage::readRoute(*options.route);
+    const auto refused = [](const voyage::RouteError &error) {
+        if (error.kind == voyage::RouteError::Kind::Usage)
+            throw UsageError{error.text()};
+        complain(error.text());
+        return 1;
+    };
+    if (!route)
+        return refused(route.error());
+    std::optional<voyage::Departure> departure;
+    if (options.depart)
+        departure = voyage::Departure{*options.depart, *options.speed};
+    const voyage::Expected<voyage::TimedRoute> timed = voyage::plan(*route, departure);
+    if (!timed)
+        return refused(timed.error());
+    const std::size_t count = voyage::sampleCount(*timed, options.stepMinutes);
+    if (count > voyage::maxLookAheadSamples)
+        throw UsageError{"co " + shortest(options.stepMinutes) + " min trasa ma " + std::to_string(count) +
+                         " próbek, a może ich być najwyżej " + std::to_string(voyage::maxLookAheadSamples) +
+                         ": podaj dłuższy krok (--step)"};
+
+    voyage::LookAhead ahead(*timed, installation, options.stepMinutes, options.separator);
+    ahead.advance(count);
+    const AheadResult &result = ahead.result();
+
+    Output out;
+    std::size_t next = 0;  // the next event
+    if (options.json) {
+        const SampleJson samples(options, result);
+        for (std::size_t i = 0; i < result.samples.size(); ++i) {
+            samples.append(out.text(), i);
+            for (; next < result.events.size() && result.events[next].sample == i; ++next)
+                appendEventJson(out.text(), result, result.events[next]);
+            out.piece();
+        }
+        appendSummaryJson(out.text(), *route, result);
+    } else {
+        for (const AheadEvent &event : result.events)
+            out.text() += eventText(options, result, event) + '\n';
+        out.text() += summaryText(result, options.separator);
+    }
+    out.flush();
+    return 0;
+}
+
+} // namespace lookangle

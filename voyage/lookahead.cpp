@@ -1,0 +1,290 @@
+#include "voyage/lookahead.h"
+
+#include "calculator/positionreport.h"
+#include "navigation/tracking.h"
+#include "nmea/fixwords.h"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+#include <stdexcept>
+#include <utility>
+
+namespace voyage {
+
+namespace {
+
+bool sameWords(const nmea::FixWords &a, const nmea::FixWords &b)
+{
+    return a.latDegrees == b.latDegrees && a.latMinutes == b.latMinutes && a.latHemisphere == b.latHemisphere &&
+           a.lonDegrees == b.lonDegrees && a.lonMinutes == b.lonMinutes && a.lonHemisphere == b.lonHemisphere;
+}
+
+} // namespace
+
+struct LookAhead::State {
+    AheadResult result;
+    std::vector<Sample> where;
+    std::vector<std::optional<calc::Satellite>> regions;  // for each satellite of the list
+    std::string separator;
+    pointing::Recommender recommender;
+    std::vector<char> offered;  // for each satellite: the calculator offered it at the last sample
+    std::optional<std::size_t> openStretch;  // the event of the stretch still running
+    // The calculator's figures for the last words entered: a ship lying at a
+    // waypoint, or sailing slowly, keeps its words from sample to sample.
+    calc::PositionReporter reporter;
+    std::optional<nmea::FixWords> words;
+    std::optional<calc::PositionReport> report;
+
+    State(const TimedRoute &route, pointing::Installation installation, double stepMinutes, std::string sep)
+        : separator(std::move(sep)),
+          recommender(std::numeric_limits<double>::infinity(), separator),
+          reporter(separator)
+    {
+        if (!(stepMinutes > 0))
+            throw std::invalid_argument("voyage::LookAhead: the step must be above 0");
+        if (sampleCount(route, stepMinutes) > maxLookAheadSamples)
+            throw std::invalid_argument("voyage::LookAhead: too many samples");
+        where = sample(route, stepMinutes);
+        result.installation = std::move(installation);
+        result.stepMinutes = stepMinutes;
+        result.samples.reserve(where.size());
+        result.satellites.reserve(where.size() * result.installation.satellites.size());
+        for (const pointing::SatelliteEntry &satellite : result.installation.satellites)
+            regions.push_back(pointing::region(satellite));
+        offered.assign(regions.size(), 0);
+    }
+
+    // The calculator's figures for the position's words; nothing when it
+    // does not take them.
+    const std::optional<calc::PositionReport> &calculator(double latitude, double longitude)
+    {
+        nmea::FixWords now = nmea::fixWords(latitude, longitude, separator);
+        if (words && sameWords(*words, now))
+            return report;
+        try {
+            report = reporter.report(navigation::positionWords(now));
+        } catch (const calc::BadPositionWord &) {
+            report.reset();
+        }
+        words = std::move(now);
+        return report;
+    }
+
+    void next()
+    {
+        const std::size_t i = result.samples.size();
+        const Sample &s = where[i];
+        const pointing::Installation &installation = result.installation;
+        const pointing::Judgement judgement = pointing::judge(installation.satellites, installation.zones,
+                                                              installation.mask, s.latitude, s.longitude, s.course);
+        const pointing::Recommendation recommendation = recommender.update(judgement, s.time);
+        const std::optional<calc::PositionReport> &report = calculator(s.latitude, s.longitude);
+
+        for (std::size_t k = 0; k < judgement.satellites.size(); ++k) {
+            const pointing::SatelliteJudgement &judged = judgement.satellites[k];
+            SatelliteAhead a;
+            a.shown = judged.shown;
+            a.bearingFromBow = judged.bearingFromBow.value_or(0);
+            a.verdict = judged.verdict;
+            if (judged.zone)
+                a.zone = static_cast<std::int8_t>(*judged.zone);
+            if (regions[k] && report) {
+                for (const calc::SatelliteShown &shown : report->satellites)
+                    if (shown.satellite == *regions[k] && shown.available)
+                        a.calculator = CalculatorShown{shown.elevation, shown.azimuth, shown.warning,
+                                                       shown.error.has_value()};
+            }
+            const bool offers = a.calculator.has_value();
+            if (i > 0 && regions[k] && offers != static_cast<bool>(offered[k])) {
+                AheadEvent event;
+                event.kind = offers ? AheadEvent::Kind::CalculatorOffers : AheadEvent::Kind::CalculatorStops;
+                event.sample = i;
+                event.satellite = k;
+                pending.push_back(std::move(event));
+            }
+            offered[k] = offers;
+            result.satellites.push_back(std::move(a));
+        }
+
+        const std::optional<std::size_t> before = i > 0 ? result.samples.back().recommended : std::nullopt;
+        const std::optional<std::size_t> now = recommendation.index;
+        if (before && now && *before != *now) {
+            AheadEvent event;
+            event.kind = AheadEvent::Kind::Handover;
+            event.sample = i;
+            event.from = *before;
+            event.to = *now;
+            result.events.push_back(std::move(event));
+            ++result.summary.handovers;
+        }
+        if (!now) {
+            if (!openStretch) {
+                AheadEvent event;
+                event.kind = AheadEvent::Kind::NoSatellite;
+                event.sample = i;
+                event.reasons.push_back(recommendation.reason);
+                openStretch = result.events.size();
+                result.events.push_back(std::move(event));
+                ++result.summary.stretches;
+            } else {
+                std::vector<std::string> &reasons = result.events[*openStretch].reasons;
+                if (std::find(reasons.begin(), reasons.end(), recommendation.reason) == reasons.end())
+                    reasons.push_back(recommendation.reason);
+            }
+        } else if (openStretch) {
+            closeStretch(i, false);
+        }
+        // The calculator's events after those of the satellite to use.
+        for (AheadEvent &event : pending)
+            result.events.push_back(std::move(event));
+        pending.clear();
+
+        result.samples.push_back({s, now});
+    }
+
+    void closeStretch(std::size_t end, bool withVoyage)
+    {
+        AheadEvent &event = result.events[*openStretch];
+        event.endSample = end;
+        event.endsWithVoyage = withVoyage;
+        result.summary.secondsWithout += where[end].time - where[event.sample].time;
+        openStretch.reset();
+    }
+
+    void finish()
+    {
+        if (openStretch)
+            closeStretch(where.size() - 1, true);
+        AheadSummary &summary = result.summary;
+        summary.samples = result.samples.size();
+        summary.start = where.front().time;
+        summary.end = where.back().time;
+        summary.first = result.samples.front().recommended;
+        summary.last = result.samples.back().recommended;
+    }
+
+    std::vector<AheadEvent> pending;
+};
+
+LookAhead::LookAhead(const TimedRoute &route, pointing::Installation installation, double stepMinutes,
+                     std::string separator)
+    : state_(std::make_unique<State>(route, std::move(installation), stepMinutes, std::move(separator)))
+{
+}
+
+LookAhead::~LookAhead() = default;
+
+std::size_t LookAhead::total() const { return state_->where.size(); }
+std::size_t LookAhead::done() const { return state_->result.samples.size(); }
+
+bool LookAhead::advance(std::size_t count)
+{
+    State &state = *state_;
+    const std::size_t total = state.where.size();
+    if (state.result.samples.size() == total)
+        return true;
+    const std::size_t end = std::min(total, state.result.samples.size() + count);
+    while (state.result.samples.size() < end)
+        state.next();
+    if (end < total)
+        return false;
+    state.finish();
+    return true;
+}
+
+const AheadResult &LookAhead::result() const { return state_->result; }
+
+AheadResult LookAhead::take() { return std::move(state_->result); }
+
+std::optional<AheadResult> lookAhead(const TimedRoute &route, const pointing::Installation &installation,
+                                     double stepMinutes, const std::string &separator,
+                                     const std::atomic<bool> *cancel, std::atomic<std::size_t> *done)
+{
+    constexpr std::size_t piece = 1024;
+    LookAhead ahead(route, installation, stepMinutes, separator);
+    for (;;) {
+        if (cancel && cancel->load(std::memory_order_relaxed))
+            return std::nullopt;
+        const bool finished = ahead.advance(piece);
+        if (done)
+            done->store(ahead.done(), std::memory_order_relaxed);
+        if (finished)
+            return ahead.take();
+    }
+}
+
+// ------------------------------------------------------------------ CSV
+
+namespace {
+
+std::string fixed(double value, int decimals)
+{
+    char text[64];
+    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+    std::string out(text, result.ptr);
+    if (out.starts_with('-') && out.find_first_not_of("-0.") == std::string::npos)
+        out.erase(0, 1);  // no "-0.0"
+    return out;
+}
+
+// A field as RFC 4180 wants it: in quotes, with its quotes doubled, where it
+// holds a comma, a quote or a line end.
+std::string csvField(const std::string &text)
+{
+    if (text.find_first_of(",\"\r\n") == std::string::npos)
+        return text;
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"')
+            out += '"';
+        out += c;
+    }
+    return out + "\"";
+}
+
+} // namespace
+
+std::string samplesCsv(const AheadResult &result, const std::string &separator)
+{
+    const pointing::Installation &installation = result.installation;
+    std::string out = "czas UTC,szerokość,długość,kurs nad dnem";
+    // Each field after the first of its line.
+    const auto field = [&out](const std::string &text) {
+        out += ',';
+        out += text;
+    };
+    for (const pointing::SatelliteEntry &satellite : installation.satellites)
+        for (const char *column : {" elewacja", " azymut", " od dziobu", " stan", " strefa", " kalkulator elewacja",
+                                   " kalkulator azymut"})
+            field(csvField(satellite.name + column));
+    out += ",satelita do użycia\r\n";
+
+    const auto whole = [](const std::optional<int> &n) { return n ? std::to_string(*n) : std::string(); };
+    for (std::size_t i = 0; i < result.samples.size(); ++i) {
+        const SampleAhead &sample = result.samples[i];
+        out += formatTime(sample.where.time);
+        field(fixed(sample.where.latitude, 7));
+        field(fixed(sample.where.longitude, 7));
+        field(fixed(sample.where.course, 1));
+        for (std::size_t k = 0; k < installation.satellites.size(); ++k) {
+            const SatelliteAhead &a = result.satellite(i, k);
+            pointing::SatelliteJudgement judged;
+            judged.verdict = a.verdict;
+            if (a.zone >= 0)
+                judged.zoneName = installation.zones[static_cast<std::size_t>(a.zone)].name;
+            field(fixed(a.shown.elevation, 1));
+            field(fixed(a.shown.azimuth, 1));
+            field(fixed(a.bearingFromBow, 1));
+            field(csvField(pointing::verdictText(judged, installation.mask, separator)));
+            field(csvField(judged.zoneName));
+            field(a.calculator ? whole(a.calculator->elevation) : "");
+            field(a.calculator ? whole(a.calculator->azimuth) : "");
+        }
+        field(sample.recommended ? csvField(installation.satellites[*sample.recommended].name) : "");
+        out += "\r\n";
+    }
+    return out;
+}
+
+} // namespace voyage

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <limits>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 namespace voyage {
@@ -22,38 +23,18 @@ bool sameWords(const nmea::FixWords &a, const nmea::FixWords &b)
 
 } // namespace
 
-struct LookAhead::State {
-    AheadResult result;
-    std::vector<Sample> where;
-    std::vector<std::optional<calc::Satellite>> regions;  // for each satellite of the list
-    std::string separator;
-    pointing::Recommender recommender;
-    std::vector<char> offered;  // for each satellite: the calculator offered it at the last sample
-    std::optional<std::size_t> openStretch;  // the event of the stretch still running
+// What one thread works out for a sample on its own: the judgement and the
+// calculator's figures, which depend on nothing before it. Each thread enters
+// the words on windows of its own.
+struct Worker {
+    explicit Worker(const std::string &separator) : separator(separator), reporter(separator) {}
+
+    const std::string &separator;
+    calc::PositionReporter reporter;
     // The calculator's figures for the last words entered: a ship lying at a
     // waypoint, or sailing slowly, keeps its words from sample to sample.
-    calc::PositionReporter reporter;
     std::optional<nmea::FixWords> words;
     std::optional<calc::PositionReport> report;
-
-    State(const TimedRoute &route, pointing::Installation installation, double stepMinutes, std::string sep)
-        : separator(std::move(sep)),
-          recommender(std::numeric_limits<double>::infinity(), separator),
-          reporter(separator)
-    {
-        if (!(stepMinutes > 0))
-            throw std::invalid_argument("voyage::LookAhead: the step must be above 0");
-        if (sampleCount(route, stepMinutes) > maxLookAheadSamples)
-            throw std::invalid_argument("voyage::LookAhead: too many samples");
-        where = sample(route, stepMinutes);
-        result.installation = std::move(installation);
-        result.stepMinutes = stepMinutes;
-        result.samples.reserve(where.size());
-        result.satellites.reserve(where.size() * result.installation.satellites.size());
-        for (const pointing::SatelliteEntry &satellite : result.installation.satellites)
-            regions.push_back(pointing::region(satellite));
-        offered.assign(regions.size(), 0);
-    }
 
     // The calculator's figures for the position's words; nothing when it
     // does not take them.
@@ -70,16 +51,90 @@ struct LookAhead::State {
         words = std::move(now);
         return report;
     }
+};
 
-    void next()
+// A sample worked out on its own, waiting for the satellite to use.
+struct Prepared {
+    pointing::Judgement judgement;
+    std::vector<std::optional<CalculatorShown>> calculator;  // for each satellite of the list
+};
+
+struct LookAhead::State {
+    AheadResult result;
+    std::vector<Sample> where;
+    std::vector<std::optional<calc::Satellite>> regions;  // for each satellite of the list
+    std::string separator;
+    pointing::Recommender recommender;
+    std::vector<char> offered;  // for each satellite: the calculator offered it at the last sample
+    std::optional<std::size_t> openStretch;  // the event of the stretch still running
+    // The threads' own windows (the first is the caller's), and the samples
+    // they worked out, ahead of those taken.
+    std::vector<std::unique_ptr<Worker>> workers;
+    std::vector<Prepared> prepared;
+
+    State(const TimedRoute &route, pointing::Installation installation, double stepMinutes, std::string sep)
+        : separator(std::move(sep)), recommender(std::numeric_limits<double>::infinity(), separator)
+    {
+        if (!(stepMinutes > 0))
+            throw std::invalid_argument("voyage::LookAhead: the step must be above 0");
+        if (sampleCount(route, stepMinutes) > maxLookAheadSamples)
+            throw std::invalid_argument("voyage::LookAhead: too many samples");
+        where = sample(route, stepMinutes);
+        result.installation = std::move(installation);
+        result.stepMinutes = stepMinutes;
+        result.samples.reserve(where.size());
+        result.satellites.reserve(where.size() * result.installation.satellites.size());
+        for (const pointing::SatelliteEntry &satellite : result.installation.satellites)
+            regions.push_back(pointing::region(satellite));
+        offered.assign(regions.size(), 0);
+        const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+        for (unsigned t = 0; t < threads; ++t)
+            workers.push_back(std::make_unique<Worker>(separator));
+    }
+
+    void prepare(Worker &worker, std::size_t i, Prepared &out) const
+    {
+        const Sample &s = where[i];
+        const pointing::Installation &installation = result.installation;
+        out.judgement = pointing::judge(installation.satellites, installation.zones, installation.mask, s.latitude,
+                                        s.longitude, s.course);
+        const std::optional<calc::PositionReport> &report = worker.calculator(s.latitude, s.longitude);
+        out.calculator.assign(regions.size(), std::nullopt);
+        for (std::size_t k = 0; k < regions.size(); ++k)
+            if (regions[k] && report)
+                for (const calc::SatelliteShown &shown : report->satellites)
+                    if (shown.satellite == *regions[k] && shown.available)
+                        out.calculator[k] =
+                            CalculatorShown{shown.elevation, shown.azimuth, shown.warning, shown.error.has_value()};
+    }
+
+    // Samples [begin, end) worked out into `prepared`, on the threads there
+    // are when there is enough to share.
+    void prepareRange(std::size_t begin, std::size_t end)
+    {
+        const std::size_t count = end - begin;
+        prepared.resize(count);
+        const std::size_t threads = count >= 512 ? workers.size() : 1;
+        const auto part = [&](std::size_t t) {
+            const std::size_t from = begin + count * t / threads, to = begin + count * (t + 1) / threads;
+            for (std::size_t i = from; i < to; ++i)
+                prepare(*workers[t], i, prepared[i - begin]);
+        };
+        std::vector<std::thread> others;
+        for (std::size_t t = 1; t < threads; ++t)
+            others.emplace_back(part, t);
+        part(0);
+        for (std::thread &other : others)
+            other.join();
+    }
+
+    // The sample taken in order: the satellite to use, and the events.
+    void next(Prepared &ready)
     {
         const std::size_t i = result.samples.size();
         const Sample &s = where[i];
-        const pointing::Installation &installation = result.installation;
-        const pointing::Judgement judgement = pointing::judge(installation.satellites, installation.zones,
-                                                              installation.mask, s.latitude, s.longitude, s.course);
+        const pointing::Judgement &judgement = ready.judgement;
         const pointing::Recommendation recommendation = recommender.update(judgement, s.time);
-        const std::optional<calc::PositionReport> &report = calculator(s.latitude, s.longitude);
 
         for (std::size_t k = 0; k < judgement.satellites.size(); ++k) {
             const pointing::SatelliteJudgement &judged = judgement.satellites[k];
@@ -89,12 +144,7 @@ struct LookAhead::State {
             a.verdict = judged.verdict;
             if (judged.zone)
                 a.zone = static_cast<std::int8_t>(*judged.zone);
-            if (regions[k] && report) {
-                for (const calc::SatelliteShown &shown : report->satellites)
-                    if (shown.satellite == *regions[k] && shown.available)
-                        a.calculator = CalculatorShown{shown.elevation, shown.azimuth, shown.warning,
-                                                       shown.error.has_value()};
-            }
+            a.calculator = ready.calculator[k];
             const bool offers = a.calculator.has_value();
             if (i > 0 && regions[k] && offers != static_cast<bool>(offered[k])) {
                 AheadEvent event;
@@ -185,8 +235,15 @@ bool LookAhead::advance(std::size_t count)
     if (state.result.samples.size() == total)
         return true;
     const std::size_t end = std::min(total, state.result.samples.size() + count);
-    while (state.result.samples.size() < end)
-        state.next();
+    // A block at a time: worked out on every thread, then taken in order.
+    constexpr std::size_t block = 4096;
+    while (state.result.samples.size() < end) {
+        const std::size_t begin = state.result.samples.size();
+        const std::size_t upTo = std::min(end, begin + block);
+        state.prepareRange(begin, upTo);
+        for (std::size_t i = begin; i < upTo; ++i)
+            state.next(state.prepared[i - begin]);
+    }
     if (end < total)
         return false;
     state.finish();

@@ -8,8 +8,12 @@
 #include "voyage/lookahead.h"
 #include "voyage/route.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
+#include <thread>
+#include <vector>
 
 namespace lookangle {
 
@@ -18,16 +22,10 @@ namespace {
 using voyage::AheadEvent;
 using voyage::AheadResult;
 
-// Writes what is gathered in pieces, so that a long voyage's JSON is not
-// held whole.
+// What is gathered to be written at the end.
 class Output {
 public:
     std::string &text() { return text_; }
-    void piece()
-    {
-        if (text_.size() >= (1 << 20))
-            flush();
-    }
     void flush()
     {
         writeOut(text_);
@@ -277,14 +275,34 @@ int plannedRoute(const Options &options)
     const AheadResult &result = ahead.result();
 
     Output out;
-    std::size_t next = 0;  // the next event
     if (options.json) {
+        // A block of lines at a time, its parts written on every core, each
+        // sample followed by its events, then written out in order.
         const SampleJson samples(options, result);
-        for (std::size_t i = 0; i < result.samples.size(); ++i) {
-            samples.append(out.text(), i);
-            for (; next < result.events.size() && result.events[next].sample == i; ++next)
-                appendEventJson(out.text(), result, result.events[next]);
-            out.piece();
+        const std::size_t threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+        std::vector<std::string> parts(threads);
+        const auto write = [&](std::size_t from, std::size_t to, std::string &text) {
+            text.clear();
+            auto event = std::lower_bound(result.events.begin(), result.events.end(), from,
+                                          [](const AheadEvent &e, std::size_t i) { return e.sample < i; });
+            for (std::size_t i = from; i < to; ++i) {
+                samples.append(text, i);
+                for (; event != result.events.end() && event->sample == i; ++event)
+                    appendEventJson(text, result, *event);
+            }
+        };
+        constexpr std::size_t block = 8192;
+        for (std::size_t begin = 0; begin < result.samples.size(); begin += block) {
+            const std::size_t count = std::min(block, result.samples.size() - begin);
+            std::vector<std::thread> others;
+            for (std::size_t t = 1; t < threads; ++t)
+                others.emplace_back(write, begin + count * t / threads, begin + count * (t + 1) / threads,
+                                    std::ref(parts[t]));
+            write(begin, begin + count / threads, parts[0]);
+            for (std::thread &other : others)
+                other.join();
+            for (const std::string &part : parts)
+                writeOut(part);
         }
         appendSummaryJson(out.text(), *route, result);
     } else {

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <benchmark/benchmark.h>
 
+#include "offscreenmain.h"  // main()
+
 namespace {
 
 void TextToNumber(benchmark::State &state)
@@ -76,13 +78,3 @@ void WindowHandler(benchmark::State &state)
 BENCHMARK(WindowHandler);
 
 } // namespace
-
-int main(int argc, char *argv[])
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -68,7 +68,8 @@ void ConnectionDialog::fillChoices()
     for (const QSerialPortInfo &port : ports)
         choices << QStringLiteral("serial:%1@%2").arg(port.systemLocation()).arg(defaultBaud);
 #endif
-    choices << QStringLiteral("gpsd") << QStringLiteral("tcp:127.0.0.1:10110") << QStringLiteral("udp:10110");
+    choices << QStringLiteral("gpsd") << QStringLiteral("signalk") << QStringLiteral("tcp:127.0.0.1:10110")
+            << QStringLiteral("udp:10110");
     choices.removeDuplicates();
     ui->sourceEdit->clear();
     ui->sourceEdit->addItems(choices);

@@ -2,6 +2,7 @@
 
 #include "navigation/dataclock.h"
 #include "navigation/decoder.h"
+#include "navigation/signalkdecoder.h"
 
 #include <QElapsedTimer>
 
@@ -18,6 +19,8 @@ constexpr int longestReplayPauseMs = 5000;
 
 std::unique_ptr<Decoder> makeDecoder(const Source &source, DecoderOutput output)
 {
+    if (source.kind == SourceKind::SignalK)
+        return std::make_unique<SignalKDecoder>(std::move(output));
     nmea::ReaderOptions options;
     options.acceptMissingChecksum = source.acceptMissingChecksum;
     return std::make_unique<NmeaDecoder>(std::move(output), options, source.kind == SourceKind::Gpsd);
@@ -46,7 +49,13 @@ Link::Link(QObject *parent) : QObject(parent)
     connect(&connectTimer_, &QTimer::timeout, this, [this] { retryLater(QStringLiteral("przekroczony czas łączenia")); });
 }
 
-Link::~Link() { closeSource(); }
+// What the decoder still holds is not reported while the link goes: those
+// who would hear it may be gone already.
+Link::~Link()
+{
+    blockSignals(true);
+    closeSource();
+}
 
 void Link::start(const Source &source)
 {

@@ -4,7 +4,7 @@
 //
 // The rules about data live here, the same for every source; the transport
 // (serial line, TCP, UDP, a replayed log) only moves bytes, and the decoder
-// (NMEA 0183, gpsd) only reads them:
+// (NMEA 0183, gpsd, Signal K) only reads them:
 // - A source that fails or drops is tried again after a growing pause (1 s
 //   up to 30 s), which starts again once good data has arrived. Its state
 //   is only reported, never shown in a message box.

@@ -37,9 +37,11 @@ Navigation::~Navigation()
     if (mainMenu_)
         mainMenu_->removeEventFilter(this);
     delete mainMenuMenu_.data();
-    // The windows go before the link that they show.
+    // The windows go before the link that they show, and the judgement of
+    // the newest fix before the settings it reads.
     tracking_.reset();
     dialog_.reset();
+    delete pointing_;
 }
 
 bool Navigation::eventFilter(QObject *watched, QEvent *event)

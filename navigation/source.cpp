@@ -155,11 +155,30 @@ std::variant<Source, SourceError> readSerial(std::string_view rest)
     return source;
 }
 
+Source server(SourceKind kind, std::string_view host, std::uint16_t port)
+{
+    Source source;
+    source.kind = kind;
+    source.host = std::string(host);
+    source.port = port;
+    return source;
+}
+
+// "HOST" or "HOST:PORT" of a TCP server.
+std::variant<Source, SourceError> readServer(SourceKind kind, std::string_view rest, int defaultPort)
+{
+    auto hp = readHostAndPort(rest, defaultPort);
+    if (auto *error = std::get_if<SourceError>(&hp))
+        return *error;
+    return server(kind, std::get<0>(hp).first, std::get<0>(hp).second);
+}
+
 } // namespace
 
 std::string_view sourceForms()
 {
-    return "serial:PORT[@SZYBKOŚĆ], tcp:HOST:PORT, udp:[ADRES:]PORT, gpsd[:HOST[:PORT]], file:ŚCIEŻKA";
+    return "serial:PORT[@SZYBKOŚĆ], tcp:HOST:PORT, udp:[ADRES:]PORT, gpsd[:HOST[:PORT]], signalk[:HOST[:PORT]], "
+           "file:ŚCIEŻKA";
 }
 
 std::variant<Source, SourceError> parseSource(std::string_view text)
@@ -175,26 +194,18 @@ std::variant<Source, SourceError> parseSource(std::string_view text)
     if (kind == "serial")
         return readSerial(rest);
 
-    if (kind == "tcp" || (kind == "gpsd" && hasRest)) {
-        const bool gpsd = kind == "gpsd";
-        if (!gpsd && !hasRest)
+    if (kind == "tcp") {
+        if (!hasRest)
             return SourceError{"Brak adresu: tcp:HOST:PORT, np. tcp:192.168.1.10:10110."};
-        auto hp = readHostAndPort(rest, gpsd ? defaultGpsdPort : -1);
-        if (auto *error = std::get_if<SourceError>(&hp))
-            return *error;
-        Source source;
-        source.kind = gpsd ? SourceKind::Gpsd : SourceKind::Tcp;
-        source.host = std::get<0>(hp).first;
-        source.port = std::get<0>(hp).second;
-        return source;
+        return readServer(SourceKind::Tcp, rest, -1);
     }
-    if (kind == "gpsd") {
-        Source source;
-        source.kind = SourceKind::Gpsd;
-        source.host = std::string(defaultGpsdHost);
-        source.port = defaultGpsdPort;
-        return source;
-    }
+    // A daemon or server on this computer unless its address is given.
+    if (kind == "gpsd")
+        return hasRest ? readServer(SourceKind::Gpsd, rest, defaultGpsdPort)
+                       : server(SourceKind::Gpsd, defaultGpsdHost, defaultGpsdPort);
+    if (kind == "signalk")
+        return hasRest ? readServer(SourceKind::SignalK, rest, defaultSignalKPort)
+                       : server(SourceKind::SignalK, defaultSignalKHost, defaultSignalKPort);
     if (kind == "udp") {
         Source source;
         source.kind = SourceKind::Udp;
@@ -242,6 +253,7 @@ std::string sourceText(const Source &source)
     case SourceKind::Udp:
         return "udp:" + (source.host.empty() ? std::string() : hostText() + ":") + std::to_string(source.port);
     case SourceKind::Gpsd: return "gpsd:" + hostText() + ":" + std::to_string(source.port);
+    case SourceKind::SignalK: return "signalk:" + hostText() + ":" + std::to_string(source.port);
     case SourceKind::File: return "file:" + source.path;
     }
     return {};

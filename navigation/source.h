@@ -5,6 +5,8 @@
 //   udp:ADDRESS:PORT        to that address only; a multicast address is
 //                           joined as a group
 //   gpsd[:HOST[:PORT]]      a gpsd daemon, 127.0.0.1:2947 unless given
+//   signalk[:HOST[:PORT]]   a Signal K server's TCP stream, 127.0.0.1:8375
+//                           unless given
 //   file:PATH               a recorded log, replayed at its own pace
 // Plain C++: the text is read here, the connection is made elsewhere.
 #pragma once
@@ -16,13 +18,14 @@
 
 namespace navigation {
 
-enum class SourceKind { Serial, Tcp, Udp, Gpsd, File };
+enum class SourceKind { Serial, Tcp, Udp, Gpsd, File, SignalK };
 
 struct Source {
     SourceKind kind = SourceKind::Tcp;
-    std::string host;          // tcp, gpsd; udp: an address or empty (every
-                               // address); an IPv6 address without its brackets
-    std::uint16_t port = 0;    // tcp, udp, gpsd
+    std::string host;          // tcp, gpsd, signalk; udp: an address or empty
+                               // (every address); an IPv6 address without its
+                               // brackets
+    std::uint16_t port = 0;    // tcp, udp, gpsd, signalk
     std::string device;        // serial: "/dev/ttyUSB0", "COM3"
     std::int32_t baud = 0;     // serial
     std::string path;          // file
@@ -36,6 +39,8 @@ struct Source {
 inline constexpr std::int32_t defaultBaud = 4800;
 inline constexpr std::string_view defaultGpsdHost = "127.0.0.1";
 inline constexpr std::uint16_t defaultGpsdPort = 2947;
+inline constexpr std::string_view defaultSignalKHost = "127.0.0.1";
+inline constexpr std::uint16_t defaultSignalKPort = 8375;
 
 // Why a text is no source: a message in Polish for the user (UTF-8).
 struct SourceError {

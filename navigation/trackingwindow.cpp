@@ -12,6 +12,8 @@
 #include <QGridLayout>
 #include <QLabel>
 
+#include <algorithm>
+
 namespace navigation {
 
 namespace {
@@ -30,11 +32,16 @@ QString calculatorFigure(const calc::SatelliteShown &shown, const std::optional<
 
 } // namespace
 
+// A figure that did not change is left alone: a window refreshed for each
+// fix of a 10 Hz receiver lays out and paints only what moved.
 void setFigure(QLabel *label, const QString &text, const QString &what, bool stale)
 {
-    platform::setLabelText(label, text);
-    label->setAccessibleName(what + QStringLiteral(": ") + (text == none ? QStringLiteral("brak") : text) +
-                             (stale ? QStringLiteral(" (nieaktualne)") : QString()));
+    const QString name = what + QStringLiteral(": ") + (text == none ? QStringLiteral("brak") : text) +
+                         (stale ? QStringLiteral(" (nieaktualne)") : QString());
+    if (label->text() != text)
+        platform::setLabelText(label, text);
+    if (label->accessibleName() != name)
+        label->setAccessibleName(name);
 }
 
 TrackingWindow::TrackingWindow(Link &link, LivePointing &pointing, QWidget *parent)
@@ -50,18 +57,41 @@ TrackingWindow::TrackingWindow(Link &link, LivePointing &pointing, QWidget *pare
         label->setMinimumHeight(2 * label->fontMetrics().lineSpacing());
     ui->skyView->setMinimumSize(220, 220);
 
+    // A new fix shows at once, but no sooner than refreshGapMs after the
+    // last refresh: a 10 Hz receiver's figures could not be read at its
+    // pace anyway, and each refresh lays out and paints what moved.
+    pending_.setSingleShot(true);
+    connect(&pending_, &QTimer::timeout, this, &TrackingWindow::refresh);
     connect(&ticker_, &QTimer::timeout, this, &TrackingWindow::refresh);
     connect(&link_, &Link::stateChanged, this, &TrackingWindow::refresh);
-    connect(&pointing_, &LivePointing::updated, this, &TrackingWindow::refresh);
+    connect(&pointing_, &LivePointing::updated, this, [this] {
+        if (pending_.isActive())
+            return;
+        const qint64 since = lastRefresh_.isValid() ? lastRefresh_.elapsed() : refreshGapMs;
+        pending_.start(int(std::max<qint64>(0, refreshGapMs - since)));
+    });
     connect(ui->closeButton, &QPushButton::clicked, this, platform::guarded([this] { closeWindow(); }));
     connect(ui->connectionButton, &QPushButton::clicked, this, [this] { emit connectionRequested(); });
     connect(ui->zonesButton, &QPushButton::clicked, this, [this] { emit zonesRequested(); });
+    connect(this, &platform::Form::regionalSettingsChanged, this, [this] {
+        readSeparator();
+        refresh();
+    });
+}
+
+// The regional separator is read when the window shows and when the
+// settings change, not at every refresh.
+void TrackingWindow::readSeparator()
+{
+    separator_ = platform::regionalDecimalSeparator();
+    ui->skyView->setDecimalSeparator(separator_);
 }
 
 TrackingWindow::~TrackingWindow() = default;
 
 void TrackingWindow::showEvent(QShowEvent *event)
 {
+    readSeparator();
     platform::Form::showEvent(event);
     ticker_.start();
     refresh();
@@ -77,6 +107,8 @@ void TrackingWindow::refresh()
 {
     if (!isVisible())
         return;  // showing refreshes
+    pending_.stop();
+    lastRefresh_.start();
     setFigure(ui->sourceValue, link_.source() ? sourceDisplay(*link_.source()) : QStringLiteral("nie wybrano"),
               QStringLiteral("Źródło danych"));
     setFigure(ui->stateValue, link_.stateText(), QStringLiteral("Stan połączenia"));
@@ -89,7 +121,7 @@ void TrackingWindow::refresh()
 
 void TrackingWindow::showFix(bool stale)
 {
-    const QString sep = QString::fromStdString(platform::regionalDecimalSeparator());
+    const QString sep = QString::fromStdString(separator_);
     const auto &received = link_.lastFix();
     if (!received) {
         for (auto [label, what] : {std::pair{ui->latitudeValue, QStringLiteral("Szerokość geograficzna")},
@@ -124,7 +156,7 @@ void TrackingWindow::showFix(bool stale)
 
 void TrackingWindow::showHeading()
 {
-    const QString sep = QString::fromStdString(platform::regionalDecimalSeparator());
+    const QString sep = QString::fromStdString(separator_);
     const auto &received = link_.lastHeading();
     if (!received) {
         setFigure(ui->headingValue, QStringLiteral("brak"), QStringLiteral("Kurs rzeczywisty"));
@@ -201,7 +233,7 @@ void TrackingWindow::showAngles(bool stale)
     ui->skyView->setPicture(pointing_.skyPicture());
     const auto &received = link_.lastFix();
     const auto &judgement = pointing_.judgement();
-    const std::string sep = platform::regionalDecimalSeparator();
+    const std::string &sep = separator_;
     const QString qsep = QString::fromStdString(sep);
     if (!received || !judgement || judgement->satellites.size() != rows_.size()) {
         setFigure(ui->recommendationValue, QStringLiteral("Satelita do użycia: nie wiadomo, brak pozycji z GPS."),

@@ -9,9 +9,11 @@
 
 #include "platform/form.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Ui {
@@ -53,12 +55,17 @@ private:
     void showHeading();
     void showAngles(bool stale);
     void buildRows();
+    void readSeparator();
 
     std::unique_ptr<Ui::TrackingWindow> ui;
     Link &link_;
     LivePointing &pointing_;
     std::vector<Row> rows_;
+    std::string separator_;
     QTimer ticker_;  // ages and staleness move on without new data
+    QTimer pending_;  // a refresh for a new fix, held back after the last one
+    QElapsedTimer lastRefresh_;
+    static constexpr int refreshGapMs = 250;
 };
 
 // Sets a figure's text and its accessible name, which tells what the figure

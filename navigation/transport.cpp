@@ -15,6 +15,9 @@ Transport *makeTransport(const Source &source, QObject *parent)
         return new TcpTransport(fromUtf8(source.host), source.port, QStringLiteral("połączono z %1"), parent);
     case SourceKind::Gpsd:
         return new TcpTransport(fromUtf8(source.host), source.port, QStringLiteral("połączono z gpsd %1"), parent);
+    case SourceKind::SignalK:
+        return new TcpTransport(fromUtf8(source.host), source.port, QStringLiteral("połączono z serwerem Signal K %1"),
+                                parent);
     case SourceKind::Udp: {
         std::optional<QHostAddress> address;
         if (!source.host.empty())

@@ -16,6 +16,7 @@ std::string_view name(PositionSource source)
     case PositionSource::GGA: return "GGA";
     case PositionSource::GNS: return "GNS";
     case PositionSource::GLL: return "GLL";
+    case PositionSource::SignalK: return "Signal K";
     }
     return "";
 }
@@ -26,6 +27,7 @@ std::string_view name(HeadingSource source)
     case HeadingSource::HDT: return "HDT";
     case HeadingSource::THS: return "THS";
     case HeadingSource::HDG: return "HDG";
+    case HeadingSource::SignalK: return "Signal K";
     }
     return "";
 }

@@ -43,11 +43,11 @@
 
 namespace nmea {
 
-enum class PositionSource { RMC, GGA, GNS, GLL };
-enum class HeadingSource { HDT, THS, HDG };
+enum class PositionSource { RMC, GGA, GNS, GLL, SignalK };
+enum class HeadingSource { HDT, THS, HDG, SignalK };
 
 std::string_view name(PositionSource source);  // "RMC", ...
-std::string_view name(HeadingSource source);   // "HDT", "THS", "HDG"
+std::string_view name(HeadingSource source);   // "HDT", "THS", "HDG", "Signal K"
 
 // How long a heading stays valid, in seconds of the data's own time.
 inline constexpr double headingValiditySeconds = 3.0;
@@ -56,7 +56,7 @@ struct Heading {
     double degrees = 0;  // true heading, [0, 360)
     HeadingSource source = HeadingSource::HDT;
     // The magnetic variation it was corrected by, degrees, east positive;
-    // set only for HDG.
+    // set only for a heading made true from a magnetic one (HDG, Signal K).
     std::optional<double> variation;
 };
 

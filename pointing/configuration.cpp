@@ -1,6 +1,7 @@
 #include "pointing/configuration.h"
 
 #include "calculator/exactlookangle.h"
+#include "pointing/texts.h"
 
 #include <algorithm>
 #include <charconv>
@@ -17,16 +18,8 @@ constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
-// Without the spaces and tabs at its ends.
-std::string_view trimmed(std::string_view text)
-{
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") + 1 - first);
-}
-
-std::string quoted(std::string_view text) { return "„" + std::string(text) + "”"; }
+using texts::quoted;
+using texts::trimmed;
 
 // The number of characters of a UTF-8 text; nothing when the bytes are not
 // UTF-8 (overlong forms, surrogates and code points past U+10FFFF included).

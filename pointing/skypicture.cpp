@@ -63,7 +63,10 @@ std::string describeSky(const SkyPicture &picture, const std::string &separator)
     for (const SkySatellite &s : picture.satellites) {
         if (picture.bowUp && !s.relativeBearing)
             continue;
-        text += " " + describeSatellite(s, separator) + "; " + stateWords(s, separator, picture.mask);
+        text += ' ';
+        text += describeSatellite(s, separator);
+        text += "; ";
+        text += stateWords(s, separator, picture.mask);
         text += s.recommended ? "; satelita do użycia." : ".";
     }
     return text;

@@ -1,6 +1,7 @@
 #include "pointing/skyview.h"
 
 #include "platform/regionalseparator.h"
+#include "pointing/configuration.h"
 
 #include <QFontMetricsF>
 #include <QHelpEvent>
@@ -109,9 +110,22 @@ void drawRings(QPainter &p, const SkyGeometry &g, const SkyPicture &picture, con
         p.setPen(colour);
         p.drawText(box, Qt::AlignCenter, text);
     };
+    // On a diagonal that no zone covers, where there is one.
+    const auto freeDiagonal = [&](std::initializer_list<double> choices) {
+        for (double bearing : choices) {
+            bool covered = false;
+            for (const SkyZone &zone : picture.zones)
+                covered = covered || (picture.bowUp && inSector(bearing, zone.from, zone.to));
+            if (!covered)
+                return bearing;
+        }
+        return *choices.begin();
+    };
+    const double rings = freeDiagonal({45, 315, 135, 225});
     for (double elevation : {30.0, 60.0})
-        label(degreesText(elevation, separator), g.at(45, g.radiusFor(elevation)), skyColours::ring.darker(140));
-    label(QStringLiteral("maska ") + degreesText(picture.mask, separator), g.at(135, m), skyColours::mask);
+        label(degreesText(elevation, separator), g.at(rings, g.radiusFor(elevation)), skyColours::ring.darker(140));
+    label(QStringLiteral("maska ") + degreesText(picture.mask, separator), g.at(freeDiagonal({135, 225, 45, 315}), m),
+          skyColours::mask);
 }
 
 void drawShip(QPainter &p, const SkyGeometry &g, const SkyPicture &picture, const QFont &font)
@@ -281,7 +295,7 @@ void paintSky(QPainter &painter, const QSizeF &area, const SkyPicture &picture, 
     paintSkyForeground(painter, area, picture);
 }
 
-SkyView::SkyView(QWidget *parent) : QWidget(parent)
+SkyView::SkyView(QWidget *parent) : QWidget(parent), separator_(platform::regionalDecimalSeparator())
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
@@ -290,13 +304,51 @@ SkyView::SkyView(QWidget *parent) : QWidget(parent)
     setPicture(picture_);
 }
 
+namespace {
+
+QPoint pixel(QPointF point) { return point.toPoint(); }
+
+// Whether two pictures paint the same pixels at this size: a ship turning a
+// tenth of a degree for each fix moves a dot by a fraction of a pixel.
+bool paintsTheSame(const SkyPicture &a, const SkyPicture &b, const QSizeF &size)
+{
+    if (a.bowUp != b.bowUp || a.mask != b.mask || a.zones != b.zones || a.heading.has_value() != b.heading.has_value() ||
+        a.satellites.size() != b.satellites.size())
+        return false;
+    const SkyGeometry ga(size, a), gb(size, b);
+    if (a.heading && pixel(ga.at(-*a.heading, ga.radius())) != pixel(gb.at(-*b.heading, gb.radius())))
+        return false;
+    for (std::size_t i = 0; i < a.satellites.size(); ++i) {
+        const SkySatellite &sa = a.satellites[i], &sb = b.satellites[i];
+        if (sa.name != sb.name || sa.state != sb.state || sa.recommended != sb.recommended)
+            return false;
+        const std::optional<QPointF> pa = ga.satellite(sa), pb = gb.satellite(sb);
+        if (pa.has_value() != pb.has_value() || (pa && pixel(*pa) != pixel(*pb)))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 void SkyView::setPicture(const SkyPicture &picture)
 {
     const bool first = accessibleDescription().isEmpty();
     if (!first && picture == picture_)
         return;
+    const bool same = !first && paintsTheSame(picture, picture_, size());
     picture_ = picture;
-    setAccessibleDescription(fromUtf8(describeSky(picture_, platform::regionalDecimalSeparator())));
+    setAccessibleDescription(fromUtf8(describeSky(picture_, separator_)));
+    if (!same)
+        update();
+}
+
+void SkyView::setDecimalSeparator(const std::string &separator)
+{
+    if (separator == separator_)
+        return;
+    separator_ = separator;
+    setAccessibleDescription(fromUtf8(describeSky(picture_, separator_)));
     update();
 }
 
@@ -305,7 +357,7 @@ void SkyView::setPicture(const SkyPicture &picture)
 // pixmap, and each repaint puts the satellites on it.
 void SkyView::paintEvent(QPaintEvent *)
 {
-    const QString separator = QString::fromStdString(platform::regionalDecimalSeparator());
+    const QString separator = QString::fromStdString(separator_);
     const Background key{size() * devicePixelRatioF(), picture_.bowUp, picture_.mask, picture_.zones, separator};
     if (!(key == background_)) {
         background_ = key;
@@ -328,7 +380,7 @@ bool SkyView::event(QEvent *event)
         return QWidget::event(event);
     auto *help = static_cast<QHelpEvent *>(event);
     const SkyGeometry g(size(), picture_);
-    const std::string separator = platform::regionalDecimalSeparator();
+    const std::string &separator = separator_;
     for (const SkySatellite &s : picture_.satellites) {
         const std::optional<QPointF> at = g.satellite(s);
         if (at && QLineF(*at, help->pos()).length() <= dotRadius + 5) {

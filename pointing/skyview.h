@@ -13,6 +13,8 @@
 #include <QPointF>
 #include <QWidget>
 
+#include <string>
+
 class QPainter;
 
 namespace pointing {
@@ -67,6 +69,9 @@ public:
     // Repaints only when something changed.
     void setPicture(const SkyPicture &picture);
     const SkyPicture &picture() const { return picture_; }
+    // The decimal separator of its figures: the regional one, read when the
+    // view is made; its window gives it anew when the settings change.
+    void setDecimalSeparator(const std::string &separator);
 
     QSize sizeHint() const override { return {300, 300}; }
     QSize minimumSizeHint() const override { return {180, 180}; }
@@ -89,6 +94,7 @@ private:
     };
 
     SkyPicture picture_;
+    std::string separator_;
     Background background_;
     QPixmap backgroundPixmap_;
 };

@@ -3,11 +3,12 @@
 # with hyperfine, peak memory with /usr/bin/time), on the offscreen platform
 # and under Xvfb, the calculator's own timings (Google Benchmark), and the
 # NMEA reader and inmarsat-lookangle --nmea against gpsd's decoder on the
-# same log. `scripts/bench.sh nmea` runs the last alone.
+# same log, and the world map's repaint against a bare fill of the same
+# image. `scripts/bench.sh nmea` and `scripts/bench.sh map` run those alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh hyperfine time xvfb xauth libbenchmark-dev python3 gpsd-clients
+scripts/install-deps.sh hyperfine time xvfb xauth xdotool libbenchmark-dev python3 gpsd-clients
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DINMARSAT_BUILD_BENCHMARKS=ON >/dev/null
 cmake --build build-bench >/dev/null
 bench=$PWD/build-bench/bench
@@ -64,10 +65,121 @@ for name, what in (("reader", "the reader alone"), ("lookangle", "inmarsat-looka
 PY
   rm -f "$log" "$json"
 }
-if [ "${1:-}" = nmea ]; then
-  nmea
-  exit
-fi
+
+# The world map at 1200 × 800 with the coastlines, four satellites' contours
+# and a route of 43 200 points (bench/worldmap_bench.cpp), median of five
+# repetitions, against filling the same image in the same run.
+worldmap() {
+  "$bench/worldmap-bench" --benchmark_min_time=0.5 --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+    --benchmark_format=json 2>/dev/null | python3 -c '
+import json, sys
+runs = {b["name"]: b for b in json.load(sys.stdin)["benchmarks"] if b.get("aggregate_name") == "median"}
+unit = lambda r: {"ns": 1e-6, "us": 1e-3, "ms": 1.0}[r["time_unit"]]
+ms = lambda name, time="real_time": runs[name + "_median"][time] * unit(runs[name + "_median"])
+fill = ms("BareFill")
+print(f"World map, 1200 × 800, coastlines, 4 satellites with 4 contours each, a 43 200-point route; "
+      f"a bare fill of the image: {fill * 1000:.0f} µs")
+for name, what in (("Repaint/route", "repaint, zoomed to the route"), ("Repaint/world", "repaint, the whole world"),
+                   ("FirstPaint/route", "first paint of a view, zoomed to the route"),
+                   ("FirstPaint/world", "first paint of a view, the whole world")):
+    wall, cpu = ms(name), ms(name, "cpu_time")
+    print(f"  {what}: {wall:.2f} ms ({cpu:.2f} ms of the main thread), {wall / fill:.1f}× the fill "
+          f"(goal for a repaint: 16 ms)")
+'
+}
+# The sky view at 400 × 400 (bench/skyview_bench.cpp): a repaint for a new
+# fix and the whole picture, against filling the same image in the same run.
+skyview() {
+  "$bench/skyview-bench" --benchmark_min_time=0.5 --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+    --benchmark_format=json 2>/dev/null | python3 -c '
+import json, sys
+runs = {b["name"]: b for b in json.load(sys.stdin)["benchmarks"] if b.get("aggregate_name") == "median"}
+unit = lambda r: {"ns": 1e-6, "us": 1e-3, "ms": 1.0}[r["time_unit"]]
+ms = lambda name: runs[name + "_median"]["real_time"] * unit(runs[name + "_median"])
+fill = ms("BareFill")
+print(f"Sky view, 400 × 400, three zones, four satellites; a bare fill of the image: {fill * 1000:.1f} µs")
+for name, what in (("Repaint", "repaint for a new fix"), ("WholePicture", "the whole picture anew")):
+    print(f"  {what}: {ms(name):.3f} ms, {ms(name) / fill:.0f}× the fill (goal: 1 ms)")
+'
+}
+
+# The program's processor time while a 10 Hz receiver (a fix and HDT ten
+# times a second, the ship turning) feeds it over loopback TCP, averaged over
+# BENCH_TRACKING_SECONDS (30): first with only the main menu on the screen,
+# then with the tracking window and its sky view open, under Xvfb.
+tracking() {
+  local seconds=${BENCH_TRACKING_SECONDS:-30} dir; dir=$(mktemp -d)
+  mkdir -p "$dir/inmarsat-b"
+  printf '[pointing]\nzone=350-10@90:Maszt\nzone=160-200@25:Komin\nzone=120-140@30:Radar\n' \
+    >"$dir/inmarsat-b/inmarsat-b.conf"
+  python3 - "$dir/port" <<'PY' &
+import socket, sys, threading, time
+def sentence(body):
+    checksum = 0
+    for c in body.encode():
+        checksum ^= c
+    return f"${body}*{checksum:02X}\r\n".encode()
+server = socket.socket()
+server.bind(("127.0.0.1", 0))
+server.listen()
+open(sys.argv[1], "w").write(str(server.getsockname()[1]))
+def feed(client):
+    start = time.monotonic()
+    for tick in range(10 ** 9):
+        t = 12 * 3600 + tick / 10
+        h, m, s = int(t // 3600), int(t % 3600 // 60), t % 60
+        heading = (87 + tick * 0.1) % 360
+        try:
+            client.sendall(sentence(f"GPRMC,{h:02d}{m:02d}{s:05.2f},A,5430.512,N,01840.230,E,11.8,87.5,161226,,,A")
+                           + sentence(f"HEHDT,{heading:.1f},T"))
+        except OSError:
+            return
+        time.sleep(max(0, start + (tick + 1) / 10 - time.monotonic()))
+while True:
+    client, _ = server.accept()
+    threading.Thread(target=feed, args=(client,), daemon=True).start()
+PY
+  local feeder=$!
+  while [ ! -s "$dir/port" ]; do sleep 0.1; done
+  Xvfb :94 -screen 0 1280x1024x24 >/dev/null 2>&1 &
+  local xvfb=$!
+  sleep 1
+  DISPLAY=:94 LC_ALL=pl_PL.UTF-8 XDG_CONFIG_HOME=$dir "$PWD/build-bench/shell/inmarsat-b" \
+    --nmea "tcp:127.0.0.1:$(cat "$dir/port")" >/dev/null 2>&1 &
+  local program=$!
+  sleep 3
+  cpu() {  # the program's processor time in clock ticks
+    awk '{ print $14 + $15 }' "/proc/$program/stat"
+  }
+  percent() {  # the share of one core over $seconds
+    local before; before=$(cpu); sleep "$seconds"
+    echo $(( ($(cpu) - before) * 10000 / $(getconf CLK_TCK) / seconds ))
+  }
+  local closed open
+  closed=$(percent)
+  local id; id=$(DISPLAY=:94 xdotool search --sync --onlyvisible --name "INMARSAT - B" | head -n 1)
+  eval "$(DISPLAY=:94 xdotool getwindowgeometry --shell "$id")"
+  DISPLAY=:94 xdotool mousemove $((X + 200)) $((Y + 40)) click 3 sleep 0.5 key Down Return
+  DISPLAY=:94 xdotool search --sync --onlyvisible --name "ledzenie satelit" >/dev/null
+  sleep 3
+  open=$(percent)
+  kill "$program" "$xvfb" "$feeder" 2>/dev/null || true
+  wait "$program" "$xvfb" "$feeder" 2>/dev/null || true
+  rm -rf "$dir"
+  python3 -c '
+import sys
+closed, opened = (int(v) / 100 for v in sys.argv[1:3])
+print(f"10 Hz receiver over TCP, {sys.argv[3]} s each: the main menu alone {closed:.2f} % of one core; "
+      f"with the tracking window and its sky view {opened:.2f} % (goal: under 2 %), {opened / max(closed, 0.01):.1f}× the first")
+' "$closed" "$open" "$seconds"
+}
+
+case "${1:-}" in
+  nmea) nmea; exit ;;
+  map) worldmap; exit ;;
+  sky) skyview; exit ;;
+  tracking) tracking; exit ;;
+esac
 
 QT_QPA_PLATFORM=offscreen compare offscreen
 Xvfb :93 -screen 0 1280x1024x24 >/dev/null 2>&1 &
@@ -79,3 +191,6 @@ kill $xvfb
 
 "$bench/core-bench" --benchmark_min_time=0.2 2>/dev/null
 nmea
+worldmap
+skyview
+tracking

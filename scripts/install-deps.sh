@@ -19,6 +19,8 @@ packages=(
 
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
+# npm for the Signal K server below: Debian's own where the machine has none.
+command -v npm >/dev/null || packages+=(nodejs npm)
 
 # The regional decimal separator comes from the C library, which knows a
 # locale only once it is generated: the window tests run with Polish settings.
@@ -42,3 +44,34 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 polish_locale
+
+# The link test runs a real Signal K server, which Debian does not package:
+# signalk-server from npm at a fixed version (tests/CMakeLists.txt looks for
+# the same folders), about 270 MB, into /var/cache/inmarsat-b where that is
+# writable, else the user's cache; reused once its stamp is there. Its
+# packages' install scripts are not run: the server needs none, and one of
+# them would report the installation over the network.
+signalk_server() {
+  local version=2.23.0 dir
+  dir=/var/cache/inmarsat-b/signalk-server-$version
+  if ! { mkdir -p "${dir%/*}" 2>/dev/null && [ -w "${dir%/*}" ]; }; then
+    dir=${XDG_CACHE_HOME:-$HOME/.cache}/inmarsat-b/signalk-server-$version
+    mkdir -p "${dir%/*}"
+  fi
+  [ -f "$dir/.complete" ] && return
+  exec 8>"$dir.lock"
+  flock 8
+  if [ ! -f "$dir/.complete" ]; then
+    echo "Installing signalk-server $version for the tests into $dir"
+    rm -rf "$dir.partial"
+    npm install --prefix "$dir.partial" --cache "$dir.partial/.npm" --omit=dev --ignore-scripts \
+      --no-audit --no-fund --no-update-notifier --loglevel=error "signalk-server@$version" >/dev/null
+    rm -rf "$dir.partial/.npm"
+    [ -x "$dir.partial/node_modules/.bin/signalk-server" ]
+    touch "$dir.partial/.complete"
+    rm -rf "$dir"
+    mv "$dir.partial" "$dir"
+  fi
+  exec 8>&-
+}
+signalk_server

@@ -27,6 +27,17 @@ for s in $(seq 10 59); do
   nmea "HEHDT,87.$((s % 10)),T"
 done >"$scratch/rejs.nmea"
 
+# The antenna's installation, as the operator sets it once: three blockage
+# zones around the bow, the mast, the funnel and a radar that hides AOR-E.
+mkdir -p "$scratch/inmarsat-b"
+cat >"$scratch/inmarsat-b/inmarsat-b.conf" <<'CONF'
+[pointing]
+mask=5
+zone=350-10@90:Maszt
+zone=160-200@25:Komin
+zone=120-140@30:Radar
+CONF
+
 program_file=$(realpath "$build/shell/inmarsat-b")
 (cd "$scratch" && LC_ALL=pl_PL.UTF-8 XDG_RUNTIME_DIR=$(mktemp -d) XDG_CONFIG_HOME="$scratch" \
   exec "$program_file" --nmea file:rejs.nmea) &

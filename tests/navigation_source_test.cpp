@@ -67,6 +67,10 @@ TEST(SourceText, ReadsEveryFormAndWritesItBack)
         {"gpsd:bridge", network(SourceKind::Gpsd, "bridge", 2947), "gpsd:bridge:2947"},
         {"gpsd:10.0.0.5:3000", network(SourceKind::Gpsd, "10.0.0.5", 3000), "gpsd:10.0.0.5:3000"},
         {"gpsd:[fe80::1%eth0]", network(SourceKind::Gpsd, "fe80::1%eth0", 2947), "gpsd:[fe80::1%eth0]:2947"},
+        {"signalk", network(SourceKind::SignalK, "127.0.0.1", 8375), "signalk:127.0.0.1:8375"},
+        {" signalk:boat.local", network(SourceKind::SignalK, "boat.local", 8375), "signalk:boat.local:8375"},
+        {"signalk:10.10.10.1:3858", network(SourceKind::SignalK, "10.10.10.1", 3858), "signalk:10.10.10.1:3858"},
+        {"signalk:[::1]", network(SourceKind::SignalK, "::1", 8375), "signalk:[::1]:8375"},
         {"file:/home/radio/rejs 1.nmea", file("/home/radio/rejs 1.nmea"), "file:/home/radio/rejs 1.nmea"},
         {"file:C:\\logi\\rejs.nmea", file("C:\\logi\\rejs.nmea"), "file:C:\\logi\\rejs.nmea"},
     };
@@ -116,6 +120,10 @@ TEST(SourceText, SaysWhatIsWrong)
         {"udp:1.2.3.4.5:10110", "a nie na „1.2.3.4.5”"},
         {"udp:192.168.1.2:", "Brak numeru portu"},
         {"gpsd:host:port", "a nie „port”"},
+        {"signalk:", "Brak nazwy lub adresu komputera"},
+        {"signalk:boat:70000", "od 1 do 65535, a nie „70000”"},
+        {"signalk:::1", "nawiasy kwadratowe"},
+        {"SignalK", "gpsd[:HOST[:PORT]], signalk[:HOST[:PORT]], file:ŚCIEŻKA."},
         {"file:", "Brak ścieżki"},
         {"file:a\x01" "b", "znaki sterujące"},
     };

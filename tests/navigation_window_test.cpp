@@ -10,6 +10,7 @@
 #include "navigation/settings.h"
 #include "navigation/texts.h"
 #include "navigation/tracking.h"
+#include "pointing/configuration.h"
 #include "navigation/trackingwindow.h"
 #include "nmeasentences.h"
 #include "shell/unit1.h"
@@ -240,6 +241,28 @@ private slots:
         p->recorded.boxes.clear();
         child(azimuth, "renamed")->setObjectName(QStringLiteral("Edit3"));
         QVERIFY(tickAllAndRecord() == before);
+    }
+
+    // The program ends while a log plays, with zones set: the fix that the
+    // link still holds open is not judged against settings already gone.
+    void endsWhileALogPlays()
+    {
+        QTemporaryDir dir;
+        QFile log(dir.filePath(QStringLiteral("rejs.nmea")));
+        QVERIFY(log.open(QIODevice::WriteOnly));
+        for (int second = 10; second < 20; ++second)
+            log.write(QByteArray::fromStdString(epoch("1200" + std::to_string(second) + ".00")));
+        log.close();
+        pointing::Installation installation;
+        installation.zones = {{"Maszt", 350, 10, 90}};
+        nav().setInstallation(installation);
+        nav().connectTo(std::get<navigation::Source>(
+            navigation::parseSource(("file:" + log.fileName()).toStdString())));
+        QTRY_VERIFY_WITH_TIMEOUT(link().lastFix().has_value(), 5000);
+        p.reset();
+        // A program that read no settings writes the defaults back.
+        p = std::make_unique<ProgramUnderTest>();
+        nav().connectTo(std::nullopt);
     }
 
     // The tooltips tell the true angles for the position the calculator

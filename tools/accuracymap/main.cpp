@@ -13,6 +13,7 @@
 #include "calculator/exactlookangle.h"
 #include "calculator/positionreport.h"
 #include "calculator/satellites.h"
+#include "worldmap/coastline.h"
 
 #include <QColor>
 #include <QDir>
@@ -257,25 +258,6 @@ QColor bandColour(double difference)
     return kBands.back().colour;
 }
 
-// A few ports, to find one's way on a map without coastlines.
-struct Port {
-    const char *name;
-    double latitude, longitude;
-};
-constexpr std::array<Port, 11> kPorts{{
-    {"Gdańsk", 54.35, 18.65},
-    {"New York", 40.7, -74.0},
-    {"Panama", 8.95, -79.6},
-    {"Rio de Janeiro", -22.9, -43.2},
-    {"Cape Town", -33.9, 18.4},
-    {"Suez", 29.95, 32.55},
-    {"Mumbai", 19.0, 72.8},
-    {"Singapore", 1.3, 103.8},
-    {"Sydney", -33.85, 151.2},
-    {"Yokohama", 35.45, 139.65},
-    {"Honolulu", 21.3, -157.9},
-}};
-
 // Image layout, pixels.
 constexpr int kWidth = 1000;
 constexpr int kLeft = 52;          // room for the latitude labels
@@ -368,21 +350,18 @@ void drawPanel(QPainter &painter, const SatelliteMap &map, QPoint origin, bool a
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(origin.x() - 0.5, origin.y() - 0.5, kColumns + 1, kRows + 1));
 
-    // The ports.
-    painter.setFont(font(10));
-    for (const Port &port : kPorts) {
-        const QPointF p = pixelOf(origin, port.latitude, port.longitude);
-        painter.setPen(QPen(Qt::white, 1));
-        painter.setBrush(Qt::black);
-        painter.drawEllipse(p, 2.5, 2.5);
-        const QString name = QString::fromUtf8(port.name);
-        const QPointF at(p.x() + 5, p.y() + 4);
-        painter.setPen(QColor(255, 255, 255, 200));
-        for (const QPointF shift : {QPointF(-1, 0), QPointF(1, 0), QPointF(0, -1), QPointF(0, 1)})
-            painter.drawText(at + shift, name);
-        painter.setPen(Qt::black);
-        painter.drawText(at, name);
+    // The coastlines, to find one's way.
+    painter.save();
+    painter.setClipRect(QRectF(origin.x(), origin.y(), kColumns, kRows));
+    painter.setPen(QPen(QColor(0x20, 0x20, 0x20, 190), 0.9));
+    painter.setBrush(Qt::NoBrush);
+    for (const worldmap::Polyline &coast : worldmap::coastlines()) {
+        QPolygonF line;
+        for (const worldmap::LonLat &point : coast)
+            line << pixelOf(origin, point.lat, point.lon);
+        painter.drawPolyline(line);
     }
+    painter.restore();
 
     // The satellite, above its subsatellite point.
     const QPointF s = pixelOf(origin, 0, calc::satelliteLongitude(map.satellite));
@@ -447,10 +426,11 @@ void drawLegend(QPainter &painter, int top)
     painter.drawText(QPoint(x + 34, y + 11), QStringLiteral("below the satellite"));
     y += 22;
 
-    painter.setPen(QPen(Qt::white, 1));
-    painter.drawEllipse(QPointF(x + 13, y + 6), 2.5, 2.5);
+    painter.setPen(QPen(QColor(0x20, 0x20, 0x20, 190), 0.9));
+    painter.drawLine(QPointF(x + 2, y + 9), QPointF(x + 10, y + 3));
+    painter.drawLine(QPointF(x + 10, y + 3), QPointF(x + 24, y + 8));
     painter.setPen(Qt::black);
-    painter.drawText(QPoint(x + 34, y + 11), QStringLiteral("port"));
+    painter.drawText(QPoint(x + 34, y + 11), QStringLiteral("coastline"));
 }
 
 QString angleText(double degrees, char positive, char negative)
@@ -490,7 +470,7 @@ QImage drawMap(const SatelliteMap &map)
     painter.setPen(QColor(0x30, 0x30, 0x30));
     painter.drawText(QPoint(kLeft, kHeight - 14),
                      QStringLiteral("The calculator shows whole degrees, so up to ±0.5° of every difference is its rounding. "
-                                    "No coastlines: the dots are ports, for orientation."));
+                                    "Coastlines: Natural Earth, 1:110m."));
     return image;
 }
 

@@ -1,0 +1,281 @@
+#include "pointing/typedinstallation.h"
+
+#include "pointing/texts.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace pointing {
+
+namespace {
+
+using texts::quoted;
+using texts::trimmed;
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// An example of a number with the separator the operator uses.
+std::string example(std::string_view separator, bool signedNumber)
+{
+    return std::string("np. ") + (signedNumber ? "-15" : "12") + std::string(separator) + "5";
+}
+
+// pointing's words with the operator's separator: a full stop between two
+// digits becomes `separator`, outside the quoted texts („…”), which stay as
+// they were given.
+std::string withSeparator(std::string_view message, std::string_view separator)
+{
+    static constexpr std::string_view open = "„", close = "”";
+    std::string text;
+    bool inQuote = false;
+    for (std::size_t i = 0; i < message.size(); ++i) {
+        if (message.substr(i).starts_with(open))
+            inQuote = true;
+        else if (message.substr(i).starts_with(close))
+            inQuote = false;
+        if (!inQuote && message[i] == '.' && i > 0 && i + 1 < message.size() && isDigit(message[i - 1]) &&
+            isDigit(message[i + 1]))
+            text += separator;
+        else
+            text += message[i];
+    }
+    return text;
+}
+
+// "Nazwa strefy jest pusta." after "Strefa 2: " reads "nazwa strefy jest
+// pusta.": the first letter lowered where it is a plain capital.
+std::string continued(std::string message)
+{
+    if (!message.empty() && message.front() >= 'A' && message.front() <= 'Z')
+        message.front() = static_cast<char>(message.front() - 'A' + 'a');
+    return message;
+}
+
+class Reader {
+public:
+    explicit Reader(std::string_view separator) : separator_(separator) {}
+
+    void zone(std::size_t row, const TypedZone &typed)
+    {
+        const std::string label = "Strefa " + std::to_string(row + 1);
+        const auto problem = [&](std::size_t column, const std::string &words) {
+            add(TypedProblem::Place::Zone, row, column, label + ": " + words);
+        };
+        Zone zone;
+        zone.name = std::string(trimmed(typed.name));
+        // The name alone, with a sector that passes.
+        const auto nameProblem = zoneProblem(Zone{zone.name, 0, 1, 90});
+        if (nameProblem)
+            problem(TypedProblem::name, continued(*nameProblem));
+
+        bool numbers = true;
+        const auto number = [&](const std::string &text, std::size_t column, const char *what, const char *missing,
+                                double &value) {
+            if (trimmed(text).empty()) {
+                problem(column, std::string("brak ") + missing + ".");
+                numbers = false;
+            } else if (const auto read = readTypedNumber(text, separator_)) {
+                value = *read;
+            } else {
+                problem(column, std::string(what) + " " + quoted(trimmed(text)) + " nie jest liczbą stopni (" +
+                                    example(separator_, false) + ").");
+                numbers = false;
+            }
+        };
+        number(typed.from, TypedProblem::from, "początek sektora", "początku sektora (Od)", zone.from);
+        number(typed.to, TypedProblem::to, "koniec sektora", "końca sektora (Do)", zone.to);
+        if (trimmed(typed.elevation).empty())
+            zone.elevation = 90;
+        else
+            number(typed.elevation, TypedProblem::elevation, "elewacja", "elewacji", zone.elevation);
+        if (nameProblem || !numbers)
+            return;
+
+        if (const auto sectorProblem = zoneProblem(zone)) {
+            // "Strefa „Maszt”: początek sektora …" as "Strefa 2 („Maszt”): …".
+            std::string words = *sectorProblem;
+            const std::string named = "Strefa " + quoted(zone.name) + ": ";
+            if (words.starts_with(named))
+                words = label + " (" + quoted(zone.name) + "): " + words.substr(named.size());
+            else
+                words = label + ": " + continued(words);
+            const bool fromOutside = !(zone.from >= 0 && zone.from < 360);
+            const bool toOutside = !(zone.to >= 0 && zone.to < 360);
+            const std::size_t column = fromOutside ? TypedProblem::from
+                                       : toOutside || zone.from == zone.to ? TypedProblem::to
+                                                                           : TypedProblem::elevation;
+            add(TypedProblem::Place::Zone, row, column, words);
+            return;
+        }
+        reading.zones.push_back(std::move(zone));
+    }
+
+    void mask(const std::string &typed)
+    {
+        const auto problem = [&](const std::string &words) { add(TypedProblem::Place::Mask, 0, 0, words); };
+        if (trimmed(typed).empty()) {
+            problem("Nie podano maski elewacji (stopnie od " + degreesText(lowestMask) + " do " +
+                    degreesText(highestMask) + ").");
+        } else if (const auto read = readTypedNumber(typed, separator_)) {
+            if (const auto range = maskProblem(*read))
+                problem(*range);
+            else
+                reading.mask = *read;
+        } else {
+            problem("Maska elewacji " + quoted(trimmed(typed)) + " nie jest liczbą stopni (" +
+                    example(separator_, false) + ").");
+        }
+    }
+
+    void satellite(std::size_t row, const TypedSatellite &typed)
+    {
+        const std::string label = "Satelita " + std::to_string(row + 1);
+        const auto problem = [&](std::size_t column, const std::string &words) {
+            add(TypedProblem::Place::Satellite, row, column, label + ": " + continued(words));
+        };
+        SatelliteEntry satellite{std::string(trimmed(typed.name)), 0, std::string(trimmed(typed.note))};
+        if (const auto nameProblem = satelliteProblem(SatelliteEntry{satellite.name, 0, ""})) {
+            problem(TypedProblem::name, *nameProblem);
+            return;
+        }
+        bool good = true;
+        if (trimmed(typed.longitude).empty()) {
+            problem(TypedProblem::longitude, "brak długości geograficznej (stopnie na wschód, na zachód ujemne).");
+            good = false;
+        } else if (const auto read = readTypedNumber(typed.longitude, separator_)) {
+            satellite.longitude = *read;
+            if (const auto range = satelliteProblem(SatelliteEntry{satellite.name, satellite.longitude, ""})) {
+                problem(TypedProblem::longitude, *range);
+                good = false;
+            }
+        } else {
+            problem(TypedProblem::longitude, "długość geograficzna " + quoted(trimmed(typed.longitude)) +
+                                                 " nie jest liczbą stopni (" + example(separator_, true) + ").");
+            good = false;
+        }
+        if (const auto noteProblem = satelliteProblem(SatelliteEntry{satellite.name, 0, satellite.note})) {
+            problem(TypedProblem::note, *noteProblem);
+            good = false;
+        }
+        if (!good)
+            return;
+        std::vector<SatelliteEntry> longer = reading.satellites;
+        longer.push_back(satellite);
+        if (const auto listProblem = satelliteListProblem(longer)) {
+            problem(TypedProblem::name, *listProblem);
+            return;
+        }
+        reading.satellites = std::move(longer);
+    }
+
+    void tooManyZones()
+    {
+        add(TypedProblem::Place::Zone, maxZones, TypedProblem::name, *zoneListProblem(std::vector<Zone>(maxZones + 1)));
+    }
+
+    void satelliteList(std::size_t rows)
+    {
+        if (rows == 0)
+            add(TypedProblem::Place::SatelliteList, 0, 0, *satelliteListProblem({}));
+    }
+
+    TypedReading reading;
+
+private:
+    void add(TypedProblem::Place place, std::size_t row, std::size_t column, const std::string &words)
+    {
+        reading.problems.push_back(TypedProblem{place, row, column, withSeparator(words, separator_)});
+    }
+
+    std::string separator_;
+};
+
+} // namespace
+
+std::optional<Installation> TypedReading::installation() const
+{
+    if (!problems.empty() || !mask)
+        return std::nullopt;
+    return Installation{satellites, zones, *mask};
+}
+
+TypedReading readTyped(const TypedInstallation &typed, std::string_view separator)
+{
+    Reader reader(separator);
+    for (std::size_t row = 0; row < typed.zones.size(); ++row)
+        reader.zone(row, typed.zones[row]);
+    if (typed.zones.size() > maxZones)
+        reader.tooManyZones();
+    reader.mask(typed.mask);
+    for (std::size_t row = 0; row < typed.satellites.size(); ++row)
+        reader.satellite(row, typed.satellites[row]);
+    reader.satelliteList(typed.satellites.size());
+    return std::move(reader.reading);
+}
+
+std::optional<double> readTypedNumber(std::string_view text, std::string_view separator)
+{
+    text = trimmed(text);
+    bool negative = false;
+    for (std::string_view minus : {std::string_view("-"), std::string_view("−")})
+        if (text.starts_with(minus)) {
+            text.remove_prefix(minus.size());
+            negative = true;
+            break;
+        }
+    // Digits, then a separator and digits.
+    std::string number;
+    std::size_t at = 0;
+    while (at < text.size() && isDigit(text[at]))
+        number += text[at++];
+    if (number.empty())
+        return std::nullopt;
+    if (at < text.size()) {
+        std::size_t mark = 0;
+        if (!separator.empty() && text.substr(at).starts_with(separator))
+            mark = separator.size();
+        else if (text[at] == '.')
+            mark = 1;
+        if (mark == 0)
+            return std::nullopt;
+        at += mark;
+        const std::size_t fraction = at;
+        number += '.';
+        while (at < text.size() && isDigit(text[at]))
+            number += text[at++];
+        if (at == fraction || at < text.size())
+            return std::nullopt;
+    }
+    double value = 0;
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (result.ec == std::errc::result_out_of_range)
+        // Beyond the doubles: only a whole part this long can be.
+        value = number.find_first_not_of("0.") < number.find('.') ? std::numeric_limits<double>::infinity() : 0;
+    if (negative)
+        value = -value;
+    return value == 0 ? 0.0 : value;
+}
+
+std::string typedDegrees(double degrees, std::string_view separator)
+{
+    std::string text = degreesText(degrees);
+    if (const auto point = text.find('.'); point != std::string::npos)
+        text.replace(point, 1, separator);
+    return text;
+}
+
+TypedInstallation typedOf(const Installation &installation, std::string_view separator)
+{
+    TypedInstallation typed;
+    for (const Zone &zone : installation.zones)
+        typed.zones.push_back({zone.name, typedDegrees(zone.from, separator), typedDegrees(zone.to, separator),
+                               typedDegrees(zone.elevation, separator)});
+    for (const SatelliteEntry &satellite : installation.satellites)
+        typed.satellites.push_back({satellite.name, typedDegrees(satellite.longitude, separator), satellite.note});
+    typed.mask = typedDegrees(installation.mask, separator);
+    return typed;
+}
+
+} // namespace pointing

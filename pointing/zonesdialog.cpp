@@ -1,0 +1,414 @@
+#include "pointing/zonesdialog.h"
+
+#include "platform/handlers.h"
+#include "platform/regionalseparator.h"
+#include "pointing/judgement.h"
+#include "pointing/skyview.h"
+#include "ui_zonesdialog.h"
+
+#include <QAbstractItemDelegate>
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QSignalBlocker>
+#include <QTableWidget>
+
+#include <initializer_list>
+#include <stdexcept>
+
+namespace pointing {
+
+namespace {
+
+QString fromUtf8(const std::string &text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+std::string utf8(const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    return std::string(bytes.constData(), std::size_t(bytes.size()));
+}
+
+// The columns that hold numbers, right-aligned.
+constexpr std::initializer_list<int> zoneNumberColumns = {TypedProblem::from, TypedProblem::to, TypedProblem::elevation};
+constexpr std::initializer_list<int> satelliteNumberColumns = {TypedProblem::longitude};
+
+const QColor problemCell{0xf8, 0xd0, 0xd0};
+
+// The file's problems are shown, at most this many, each cut to this many
+// characters: a damaged file may hold thousands of long lines.
+constexpr std::size_t noticeLines = 8;
+constexpr qsizetype noticeLineLength = 160;
+
+void setRowTexts(QTableWidget *table, int row, const std::vector<std::string> &texts,
+                 std::initializer_list<int> numberColumns)
+{
+    for (int column = 0; column < int(texts.size()); ++column) {
+        auto *item = new QTableWidgetItem(fromUtf8(texts[std::size_t(column)]));
+        if (std::find(numberColumns.begin(), numberColumns.end(), column) != numberColumns.end())
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        table->setItem(row, column, item);
+    }
+}
+
+void fillZoneRows(QTableWidget *table, const std::vector<TypedZone> &zones)
+{
+    const QSignalBlocker blocker(table);
+    table->setRowCount(int(zones.size()));
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const TypedZone &z = zones[std::size_t(row)];
+        setRowTexts(table, row, {z.name, z.from, z.to, z.elevation}, zoneNumberColumns);
+    }
+    table->setCurrentCell(table->rowCount() > 0 ? 0 : -1, 0);
+}
+
+void fillSatelliteRows(QTableWidget *table, const std::vector<TypedSatellite> &satellites)
+{
+    const QSignalBlocker blocker(table);
+    table->setRowCount(int(satellites.size()));
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const TypedSatellite &s = satellites[std::size_t(row)];
+        setRowTexts(table, row, {s.name, s.longitude, s.note}, satelliteNumberColumns);
+    }
+    table->setCurrentCell(table->rowCount() > 0 ? 0 : -1, 0);
+}
+
+std::string cellText(const QTableWidget *table, int row, int column)
+{
+    const QTableWidgetItem *item = table->item(row, column);
+    return item ? utf8(item->text()) : std::string();
+}
+
+void describeColumns(QTableWidget *table, std::initializer_list<const char *> tips)
+{
+    int column = 0;
+    for (const char *tip : tips)
+        if (QTableWidgetItem *header = table->horizontalHeaderItem(column++))
+            header->setToolTip(QString::fromUtf8(tip));
+}
+
+// An edit still open in a cell goes into the table, as if the focus had left it.
+void commitOpenEdit(QTableWidget *table)
+{
+    if (QWidget *editor = table->indexWidget(table->currentIndex()))
+        emit table->itemDelegate()->commitData(editor);
+}
+
+SkyState skyState(Verdict verdict)
+{
+    switch (verdict) {
+    case Verdict::Usable: return SkyState::Usable;
+    case Verdict::BelowHorizon: return SkyState::BelowHorizon;
+    case Verdict::BelowMask: return SkyState::BelowMask;
+    case Verdict::Blocked: return SkyState::Blocked;
+    }
+    return SkyState::BelowHorizon;
+}
+
+QString noticeText(const std::vector<std::string> &problems)
+{
+    QStringList lines{QStringLiteral("Nie wszystko w pliku ustawień dało się odczytać; pominięto:")};
+    for (std::size_t i = 0; i < problems.size() && i < noticeLines; ++i) {
+        QString line = fromUtf8(problems[i]);
+        if (line.size() > noticeLineLength)
+            line = line.left(noticeLineLength - 1) + u'…';
+        lines << QStringLiteral("• ") + line;
+    }
+    if (problems.size() > noticeLines)
+        lines << QStringLiteral("… i jeszcze %1.").arg(problems.size() - noticeLines);
+    lines << QStringLiteral("Przy zapisie ustawień plik zostanie zapisany na nowo, już bez tych wierszy.");
+    return lines.join(u'\n');
+}
+
+} // namespace
+
+ZonesDialog::ZonesDialog(QWidget *parent) : platform::Form(parent), ui(std::make_unique<Ui::ZonesDialog>())
+{
+    ui->setupUi(this);
+    setCentredOnFirstShow();
+    setDefaultButton(ui->saveButton);
+    setCancelButton(ui->closeButton);
+    ui->fileNotice->hide();
+    // Room for four lines of problems, so that the window does not jump as
+    // they come and go; more scroll.
+    ui->problemsArea->setFixedHeight(4 * QFontMetrics(ui->problemsValue->font()).lineSpacing() + 2);
+
+    for (QTableWidget *table : {ui->zonesTable, ui->satellitesTable}) {
+        table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().lineSpacing() + 6);
+        table->horizontalHeader()->setHighlightSections(false);
+        connect(table, &QTableWidget::itemChanged, this, platform::guarded([this] { check(); }));
+        connect(table, &QTableWidget::currentCellChanged, this, [this] { updateButtons(); });
+    }
+    QHeaderView *zonesHeader = ui->zonesTable->horizontalHeader();
+    zonesHeader->setSectionResizeMode(QHeaderView::ResizeToContents);
+    zonesHeader->setSectionResizeMode(TypedProblem::name, QHeaderView::Stretch);
+    QHeaderView *satellitesHeader = ui->satellitesTable->horizontalHeader();
+    satellitesHeader->setSectionResizeMode(QHeaderView::ResizeToContents);
+    satellitesHeader->setSectionResizeMode(TypedProblem::note, QHeaderView::Stretch);
+    describeColumns(ui->zonesTable,
+                    {"Nazwa strefy, np. Maszt albo Komin.",
+                     "Początek sektora: namiar od dziobu w stopniach, w prawo (zgodnie z ruchem wskazówek zegara), "
+                     "od 0 do mniej niż 360.",
+                     "Koniec sektora: sektor biegnie od początku w prawo do końca; od 350 do 10 obejmuje dziób.",
+                     "Satelita w sektorze jest zasłonięty, gdy stoi niżej niż ta elewacja (od 0 do 90 stopni); "
+                     "puste: 90, cały sektor."});
+    describeColumns(ui->satellitesTable,
+                    {"Nazwa satelity, np. IOR albo I-4 F1; żadne jej słowo nie może być liczbą.",
+                     "Długość geograficzna satelity w stopniach: na wschód dodatnia, na zachód ujemna "
+                     "(np. -54 to 54° W), od -180 do 180.",
+                     "Dowolny opis, np. od kiedy satelita zajmuje tę pozycję; może być pusty."});
+
+    connect(ui->maskEdit, &QLineEdit::textChanged, this, platform::guarded([this] { check(); }));
+    connect(ui->addZoneButton, &QPushButton::clicked, this, platform::guarded([this] {
+                const std::string name = "strefa " + std::to_string(ui->zonesTable->rowCount() + 1);
+                addRow(ui->zonesTable, maxZones, {name, "", "", ""}, zoneNumberColumns, TypedProblem::from);
+            }));
+    connect(ui->removeZoneButton, &QPushButton::clicked, this,
+            platform::guarded([this] { removeRow(ui->zonesTable); }));
+    connect(ui->addSatelliteButton, &QPushButton::clicked, this, platform::guarded([this] {
+                addRow(ui->satellitesTable, maxSatellites, {"", "", ""}, satelliteNumberColumns, TypedProblem::name);
+            }));
+    connect(ui->removeSatelliteButton, &QPushButton::clicked, this,
+            platform::guarded([this] { removeRow(ui->satellitesTable); }));
+    connect(ui->defaultSatellitesButton, &QPushButton::clicked, this, platform::guarded([this] {
+                Installation regions;
+                fillSatelliteRows(ui->satellitesTable, typedOf(regions, platform::regionalDecimalSeparator()).satellites);
+                check();
+                updateButtons();
+            }));
+    connect(ui->saveButton, &QPushButton::clicked, this, platform::guarded([this] { save(); }));
+    connect(ui->closeButton, &QPushButton::clicked, this, platform::guarded([this] { closeWindow(); }));
+
+    fill(current_);
+}
+
+// Closing the window on the way out ends an edit left open in a cell, whose
+// change must not reach a dialog half taken down.
+ZonesDialog::~ZonesDialog()
+{
+    for (QTableWidget *table : {ui->zonesTable, ui->satellitesTable})
+        table->blockSignals(true);
+}
+
+void ZonesDialog::edit(const Installation &current, const std::vector<std::string> &fileProblems)
+{
+    current_ = current;
+    fill(current_);
+    ui->fileNotice->setVisible(!fileProblems.empty());
+    if (!fileProblems.empty()) {
+        ui->fileNotice->setText(noticeText(fileProblems));
+        ui->fileNotice->setAccessibleName(QStringLiteral("Plik ustawień: ") + ui->fileNotice->text());
+        // The window's least size counts the notice's lines as the narrowest
+        // window wraps them, so that the tables below never overlap.
+        ui->fileNotice->setMinimumHeight(ui->fileNotice->heightForWidth(ui->bodyLayout->minimumSize().width()));
+    }
+    showWindow();
+    ui->zonesTable->setFocus(Qt::OtherFocusReason);
+}
+
+void ZonesDialog::setLive(std::optional<Live> live)
+{
+    live_ = live;
+    showSky();
+}
+
+void ZonesDialog::fill(const Installation &installation)
+{
+    const TypedInstallation typed = typedOf(installation, platform::regionalDecimalSeparator());
+    {
+        const QSignalBlocker maskBlocker(ui->maskEdit);
+        fillZoneRows(ui->zonesTable, typed.zones);
+        fillSatelliteRows(ui->satellitesTable, typed.satellites);
+        ui->maskEdit->setText(fromUtf8(typed.mask));
+    }
+    check();
+    updateButtons();
+}
+
+TypedInstallation ZonesDialog::typed() const
+{
+    TypedInstallation typed;
+    const QTableWidget *zones = ui->zonesTable;
+    for (int row = 0; row < zones->rowCount(); ++row)
+        typed.zones.push_back({cellText(zones, row, TypedProblem::name), cellText(zones, row, TypedProblem::from),
+                               cellText(zones, row, TypedProblem::to), cellText(zones, row, TypedProblem::elevation)});
+    const QTableWidget *satellites = ui->satellitesTable;
+    for (int row = 0; row < satellites->rowCount(); ++row)
+        typed.satellites.push_back({cellText(satellites, row, TypedProblem::name),
+                                    cellText(satellites, row, TypedProblem::longitude),
+                                    cellText(satellites, row, TypedProblem::note)});
+    typed.mask = utf8(ui->maskEdit->text());
+    return typed;
+}
+
+// Reads what is typed: the problems under the tables and in their cells, and
+// the sky view.
+void ZonesDialog::check()
+{
+    reading_ = readTyped(typed(), platform::regionalDecimalSeparator());
+
+    QStringList lines;
+    for (const TypedProblem &problem : reading_.problems)
+        lines << fromUtf8(problem.message);
+    QFont font = ui->problemsValue->font();
+    font.setBold(!lines.isEmpty());
+    ui->problemsValue->setFont(font);
+    ui->problemsValue->setText(lines.isEmpty() ? QStringLiteral("Wpisy są poprawne.") : lines.join(u'\n'));
+    ui->problemsValue->setAccessibleName(lines.isEmpty() ? QStringLiteral("Błędy: brak")
+                                                         : QStringLiteral("Błędy: ") + lines.join(u' '));
+
+    // Each cell with a problem shaded, the problem in its tooltip.
+    const auto mark = [&](QTableWidget *table, TypedProblem::Place place) {
+        const QSignalBlocker blocker(table);
+        for (int row = 0; row < table->rowCount(); ++row)
+            for (int column = 0; column < table->columnCount(); ++column) {
+                QStringList words;
+                for (const TypedProblem &problem : reading_.problems)
+                    if (problem.place == place && int(problem.row) == row && int(problem.column) == column)
+                        words << fromUtf8(problem.message);
+                QTableWidgetItem *item = table->item(row, column);
+                if (!item)
+                    continue;
+                item->setData(Qt::BackgroundRole, words.isEmpty() ? QVariant() : QVariant(problemCell));
+                item->setToolTip(words.join(u'\n'));
+            }
+    };
+    mark(ui->zonesTable, TypedProblem::Place::Zone);
+    mark(ui->satellitesTable, TypedProblem::Place::Satellite);
+    showSky();
+}
+
+// Bow up, the zones that read; with a position and heading, the satellites
+// that read, judged with those zones and the mask.
+void ZonesDialog::showSky()
+{
+    const std::string separator = platform::regionalDecimalSeparator();
+    SkyPicture picture;
+    picture.bowUp = true;
+    picture.mask = reading_.mask.value_or(current_.mask);
+    for (const Zone &zone : reading_.zones)
+        picture.zones.push_back({zone.name, zone.from, zone.to, zone.elevation});
+
+    QString line = live_ ? QStringLiteral("Brak aktualnego kursu statku: widać same strefy. Satelity pojawią się, "
+                                          "gdy nadejdzie kurs.")
+                         : QStringLiteral("Brak aktualnej pozycji i kursu statku: widać same strefy. Satelity "
+                                          "pojawią się, gdy nadejdą pozycja i kurs.");
+    if (live_ && live_->heading) {
+        try {
+            const Judgement judgement = judge(reading_.satellites, reading_.zones, picture.mask, live_->latitude,
+                                              live_->longitude, live_->heading);
+            for (const SatelliteJudgement &s : judgement.satellites) {
+                const SkyState state = skyState(s.verdict);
+                picture.satellites.push_back({s.name, s.shown.elevation, s.shown.azimuth, s.bearingFromBow, state,
+                                              state == SkyState::Blocked ? s.zoneName : std::string(), false});
+            }
+            picture.heading = live_->heading;
+            line = QStringLiteral("Satelity dla bieżącej pozycji i kursu %1°, ze strefami i maską jak wpisane: "
+                                  "zielony do użycia, czerwony zasłonięty, pomarańczowy poniżej maski, pusty pod "
+                                  "horyzontem.")
+                       .arg(QString::number(*live_->heading, 'f', 1).replace(u'.', fromUtf8(separator)));
+        } catch (const std::domain_error &) {
+            picture.satellites.clear();  // a position that is no position: the zones alone
+        }
+    }
+    ui->skyView->setPicture(picture);
+    ui->liveLine->setText(line);
+    ui->liveLine->setAccessibleName(line);
+}
+
+void ZonesDialog::save()
+{
+    commitOpenEdit(ui->zonesTable);
+    commitOpenEdit(ui->satellitesTable);
+    check();
+    if (!reading_.problems.empty()) {
+        pointAt(reading_.problems.front());
+        return;
+    }
+    current_ = *reading_.installation();
+    emit installationAccepted(current_);
+    closeWindow();
+}
+
+// The focus on what is wrong: the cell, the mask, or "Dodaj satelitę" for
+// an empty list.
+void ZonesDialog::pointAt(const TypedProblem &problem)
+{
+    ui->problemsArea->ensureVisible(0, 0);
+    if (problem.place == TypedProblem::Place::Mask) {
+        ui->maskEdit->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (problem.place == TypedProblem::Place::SatelliteList) {
+        ui->addSatelliteButton->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    QTableWidget *table = problem.place == TypedProblem::Place::Zone ? ui->zonesTable : ui->satellitesTable;
+    const int row = std::min(int(problem.row), table->rowCount() - 1);
+    table->setCurrentCell(row, int(problem.column));
+    if (QTableWidgetItem *item = table->currentItem())
+        table->scrollToItem(item);
+    table->setFocus(Qt::OtherFocusReason);
+}
+
+// A new row at the end, while there is room, and its first cell to type in
+// open for editing.
+void ZonesDialog::addRow(QTableWidget *table, std::size_t most, const std::vector<std::string> &texts,
+                         std::initializer_list<int> numberColumns, int editColumn)
+{
+    const int row = table->rowCount();
+    if (row >= int(most))
+        return;
+    {
+        const QSignalBlocker blocker(table);
+        table->insertRow(row);
+        setRowTexts(table, row, texts, numberColumns);
+    }
+    table->setCurrentCell(row, editColumn);
+    table->setFocus(Qt::OtherFocusReason);
+    table->editItem(table->currentItem());
+    check();
+    updateButtons();
+}
+
+void ZonesDialog::removeRow(QTableWidget *table)
+{
+    const int row = table->currentRow();
+    if (row < 0)
+        return;
+    table->removeRow(row);
+    if (table->rowCount() > 0)
+        table->setCurrentCell(std::min(row, table->rowCount() - 1), table->currentColumn() < 0 ? 0 : table->currentColumn());
+    check();
+    updateButtons();
+}
+
+void ZonesDialog::updateButtons()
+{
+    ui->addZoneButton->setEnabled(ui->zonesTable->rowCount() < int(maxZones));
+    ui->removeZoneButton->setEnabled(ui->zonesTable->currentRow() >= 0);
+    ui->addSatelliteButton->setEnabled(ui->satellitesTable->rowCount() < int(maxSatellites));
+    ui->removeSatelliteButton->setEnabled(ui->satellitesTable->currentRow() >= 0);
+}
+
+void ZonesDialog::keyPressEvent(QKeyEvent *event)
+{
+    // Enter in a table ends the edit of a cell and is not "Zapisz".
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    QWidget *focused = focusWidget();
+    if (enter && focused && (ui->zonesTable->isAncestorOf(focused) || ui->satellitesTable->isAncestorOf(focused))) {
+        event->accept();
+        return;
+    }
+    platform::Form::keyPressEvent(event);
+}
+
+// Closed without "Zapisz": the edits are dropped.
+void ZonesDialog::closeEvent(QCloseEvent *event)
+{
+    platform::Form::closeEvent(event);
+    if (event->isAccepted())
+        fill(current_);
+}
+
+} // namespace pointing

@@ -50,7 +50,8 @@ CalculatorGps::CalculatorGps(QWidget &calculator, const calc::CalculatorState &s
     trackingAction_ = new QAction(QStringLiteral("Śledzenie &satelitów…"), this);
     trackingAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     connectionAction_ = new QAction(QStringLiteral("Połączenie &NMEA…"), this);
-    for (QAction *action : {fixAction_, trackingAction_, connectionAction_}) {
+    voyageAction_ = new QAction(QStringLiteral("Plan &podróży…"), this);
+    for (QAction *action : {fixAction_, trackingAction_, connectionAction_, voyageAction_}) {
         action->setShortcutContext(Qt::WindowShortcut);
         calculator.addAction(action);
     }
@@ -63,6 +64,10 @@ CalculatorGps::CalculatorGps(QWidget &calculator, const calc::CalculatorState &s
                 if (openConnection_)
                     openConnection_();
             }));
+    connect(voyageAction_, &QAction::triggered, this, platform::guarded([this] {
+                if (openVoyage_)
+                    openVoyage_();
+            }));
 
     menu_ = new QMenu(&calculator);
     menu_->setObjectName(QStringLiteral("navigationMenu"));
@@ -70,6 +75,7 @@ CalculatorGps::CalculatorGps(QWidget &calculator, const calc::CalculatorState &s
     menu_->addSeparator();
     menu_->addAction(trackingAction_);
     menu_->addAction(connectionAction_);
+    menu_->addAction(voyageAction_);
     calculator.installEventFilter(this);
 
     // After each hemisphere click the window's own handler has run first

@@ -1,6 +1,7 @@
 // The ship's navigation data in the program: the one connection, the
 // settings file, the live judgement of where the antenna can look, the
-// tracking window and the connection dialog (made when first opened), the
+// tracking window, the connection dialog and the voyage plan (made when
+// first opened), the
 // calculator's context menu and shortcuts, and a context menu on the main
 // menu that opens the windows.
 #pragma once
@@ -10,6 +11,8 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
+#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -22,6 +25,13 @@ class QWidget;
 namespace calc {
 struct CalculatorState;
 }
+namespace nmea {
+struct Fix;
+}
+namespace voyage {
+struct LivePosition;
+class VoyageWindow;
+} // namespace voyage
 
 namespace navigation {
 
@@ -53,6 +63,9 @@ public:
 
     void showTracking();
     void showConnection();
+    void showVoyage();
+    // Shows the voyage plan and opens the route file in it.
+    void openVoyageRoute(const QString &path);
 
     Link &link() { return *link_; }
     LivePointing &pointing() { return *pointing_; }
@@ -60,6 +73,7 @@ public:
     // Made when first asked for.
     TrackingWindow &trackingWindow();
     ConnectionDialog &connectionDialog();
+    voyage::VoyageWindow &voyageWindow();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -74,7 +88,19 @@ private:
     QPointer<QMenu> mainMenuMenu_;
     std::unique_ptr<TrackingWindow> tracking_;
     std::unique_ptr<ConnectionDialog> dialog_;
+    std::unique_ptr<voyage::VoyageWindow> voyage_;
+    QTimer liveExpiry_;  // tells the voyage plan when the newest fix goes stale
 };
+
+// A fix's UTC time, seconds since 1970-01-01T00:00:00Z: on the fix's own
+// date, or where its sentences gave none, on the day that puts it nearest
+// to `nowUtc` (the computer's clock, in the same seconds). Nothing when its
+// time or its date does not read.
+std::optional<double> fixUtcSeconds(const nmea::Fix &fix, double nowUtc);
+
+// The newest fresh fix as the voyage plan takes it, with its UTC time;
+// nothing without a fresh fix or a time that reads.
+std::optional<voyage::LivePosition> livePosition(const Link &link);
 
 // "--nmea SOURCE" or "--nmea=SOURCE" among the program's arguments: the
 // source, or the message why the text is none (UTF-8, Polish). Nothing when
@@ -84,5 +110,14 @@ struct SourceArgument {
     std::optional<std::string> error;
 };
 SourceArgument sourceFromArguments(const QStringList &arguments);
+
+// "--route FILE" or "--route=FILE": the route file to open in the voyage
+// plan at start-up, or the message why none is given (UTF-8, Polish).
+// Nothing when the option is not given.
+struct RouteArgument {
+    std::optional<QString> path;
+    std::optional<std::string> error;
+};
+RouteArgument routeFromArguments(const QStringList &arguments);
 
 } // namespace navigation

@@ -51,7 +51,8 @@ CalculatorGps::CalculatorGps(QWidget &calculator, const calc::CalculatorState &s
     trackingAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     connectionAction_ = new QAction(QStringLiteral("Połączenie &NMEA…"), this);
     zonesAction_ = new QAction(QStringLiteral("Strefy za&słonięte…"), this);
-    for (QAction *action : {fixAction_, trackingAction_, connectionAction_, zonesAction_}) {
+    voyageAction_ = new QAction(QStringLiteral("Plan &podróży…"), this);
+    for (QAction *action : {fixAction_, trackingAction_, connectionAction_, zonesAction_, voyageAction_}) {
         action->setShortcutContext(Qt::WindowShortcut);
         calculator.addAction(action);
     }
@@ -68,6 +69,10 @@ CalculatorGps::CalculatorGps(QWidget &calculator, const calc::CalculatorState &s
                 if (openZones_)
                     openZones_();
             }));
+    connect(voyageAction_, &QAction::triggered, this, platform::guarded([this] {
+                if (openVoyage_)
+                    openVoyage_();
+            }));
 
     menu_ = new QMenu(&calculator);
     menu_->setObjectName(QStringLiteral("navigationMenu"));
@@ -76,6 +81,7 @@ CalculatorGps::CalculatorGps(QWidget &calculator, const calc::CalculatorState &s
     menu_->addAction(trackingAction_);
     menu_->addAction(connectionAction_);
     menu_->addAction(zonesAction_);
+    menu_->addAction(voyageAction_);
     calculator.installEventFilter(this);
 
     // After each hemisphere click the window's own handler has run first

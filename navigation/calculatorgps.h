@@ -1,6 +1,6 @@
 // The navigation data in the calculator window, beside what the window
 // itself does: a context menu and shortcuts ("Pozycja z GPS" Ctrl+G,
-// "Śledzenie satelitów…" Ctrl+T, "Połączenie NMEA…") and, on the eight
+// "Śledzenie satelitów…" Ctrl+T, "Połączenie NMEA…", "Plan podróży…") and, on the eight
 // result labels, tooltips with the true look angles for the position that
 // the calculator has stored. The window's layout, Tab order and handlers
 // stay as they are: its controls are found by their names and driven as a
@@ -36,6 +36,7 @@ public:
     void setOpenTracking(std::function<void()> open) { openTracking_ = std::move(open); }
     void setOpenConnection(std::function<void()> open) { openConnection_ = std::move(open); }
     void setOpenZones(std::function<void()> open) { openZones_ = std::move(open); }
+    void setOpenVoyage(std::function<void()> open) { openVoyage_ = std::move(open); }
 
     // "Pozycja z GPS": the newest fresh fix into the calculator, or a message
     // box that says why there is none.
@@ -60,9 +61,11 @@ private:
     QAction *trackingAction_ = nullptr;
     QAction *connectionAction_ = nullptr;
     QAction *zonesAction_ = nullptr;
+    QAction *voyageAction_ = nullptr;
     std::function<void()> openTracking_;
     std::function<void()> openConnection_;
     std::function<void()> openZones_;
+    std::function<void()> openVoyage_;
 };
 
 } // namespace navigation

@@ -2,18 +2,23 @@
 
 #include "navigation/calculatorgps.h"
 #include "navigation/connectiondialog.h"
+#include "navigation/dataclock.h"
 #include "navigation/link.h"
 #include "navigation/livepointing.h"
 #include "navigation/settings.h"
 #include "navigation/trackingwindow.h"
 #include "platform/handlers.h"
 #include "platform/messageboxes.h"
+#include "voyage/voyagewindow.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QDateTime>
 #include <QMenu>
 #include <QStringList>
 #include <QTimer>
+
+#include <cmath>
 
 namespace navigation {
 
@@ -25,6 +30,7 @@ Navigation::Navigation(QWidget &mainMenu, QWidget &calculator, const calc::Calcu
     calculator_->setOpenTracking([this] { showTracking(); });
     calculator_->setOpenConnection([this] { showConnection(); });
     calculator_->setOpenZones([this] { showZones(); });
+    calculator_->setOpenVoyage([this] { showVoyage(); });
 
     mainMenuMenu_ = new QMenu(&mainMenu);
     mainMenuMenu_->setObjectName(QStringLiteral("navigationMenu"));
@@ -34,6 +40,8 @@ Navigation::Navigation(QWidget &mainMenu, QWidget &calculator, const calc::Calcu
     connect(tracking, &QAction::triggered, this, platform::guarded([this] { showTracking(); }));
     connect(connection, &QAction::triggered, this, platform::guarded([this] { showConnection(); }));
     connect(zones, &QAction::triggered, this, platform::guarded([this] { showZones(); }));
+    QAction *voyage = mainMenuMenu_->addAction(QStringLiteral("Plan &podróży…"));
+    connect(voyage, &QAction::triggered, this, platform::guarded([this] { showVoyage(); }));
     mainMenu.installEventFilter(this);
 }
 
@@ -47,6 +55,7 @@ Navigation::~Navigation()
     tracking_.reset();
     dialog_.reset();
     zones_.reset();
+    voyage_.reset();  // stops and waits for its work
     delete pointing_;
 }
 
@@ -65,6 +74,8 @@ void Navigation::start(const std::optional<Source> &fromCommandLine)
     settings_ = std::move(reading.settings);
     settingsProblems_ = std::move(reading.problems);
     pointing_->installationChanged();
+    if (voyage_)
+        voyage_->setInstallation(settings_.installation);
     if (fromCommandLine)
         connectTo(fromCommandLine);
     else if (settings_.source)
@@ -85,6 +96,8 @@ std::optional<QString> Navigation::setInstallation(const pointing::Installation 
 {
     settings_.installation = installation;
     pointing_->installationChanged();
+    if (voyage_)
+        voyage_->setInstallation(settings_.installation);
     return saveSettings(settings_);
 }
 
@@ -124,7 +137,7 @@ pointing::ZonesDialog &Navigation::zonesDialog()
         // fix and once a second, so that data gone stale leaves it.
         const auto live = [this] {
             if (zones_->isVisible())
-                zones_->setLive(livePosition());
+                zones_->setLive(zonesLive());
         };
         zonesTicker_ = new QTimer(this);
         zonesTicker_->start(1000);
@@ -138,10 +151,10 @@ void Navigation::showZones()
 {
     pointing::ZonesDialog &dialog = zonesDialog();
     dialog.edit(settings_.installation, takeSettingsProblems());
-    dialog.setLive(livePosition());
+    dialog.setLive(zonesLive());
 }
 
-std::optional<pointing::ZonesDialog::Live> Navigation::livePosition() const
+std::optional<pointing::ZonesDialog::Live> Navigation::zonesLive() const
 {
     const std::optional<nmea::Fix> fix = link_->freshFix();
     if (!fix)
@@ -152,8 +165,62 @@ std::optional<pointing::ZonesDialog::Live> Navigation::livePosition() const
     return pointing::ZonesDialog::Live{fix->latitude, fix->longitude, heading};
 }
 
+voyage::VoyageWindow &Navigation::voyageWindow()
+{
+    if (!voyage_) {
+        voyage_ = std::make_unique<voyage::VoyageWindow>();
+        voyage_->setInstallation(settings_.installation);
+        voyage_->setLivePosition(livePosition(*link_));
+        // Each fix, and the newest one going stale when no other follows.
+        liveExpiry_.setSingleShot(true);
+        liveExpiry_.setInterval(int(positionStaleAfterMs) + 100);
+        const auto live = [this] {
+            voyage_->setLivePosition(livePosition(*link_));
+            if (link_->freshFix())
+                liveExpiry_.start();
+        };
+        connect(link_, &Link::fixReceived, voyage_.get(), live);
+        connect(&liveExpiry_, &QTimer::timeout, voyage_.get(), live);
+    }
+    return *voyage_;
+}
+
 void Navigation::showTracking() { trackingWindow().showWindow(); }
 void Navigation::showConnection() { connectionDialog().showWindow(); }
+void Navigation::showVoyage() { voyageWindow().showWindow(); }
+
+void Navigation::openVoyageRoute(const QString &path)
+{
+    showVoyage();
+    voyage_->openRoute(path);
+}
+
+std::optional<double> fixUtcSeconds(const nmea::Fix &fix, double nowUtc)
+{
+    constexpr double day = 86400, year2000 = 946684800;  // 2000-01-01T00:00:00Z
+    const std::optional<double> time = secondsOfDay(fix.time);
+    if (!time)
+        return std::nullopt;
+    if (fix.date) {
+        const std::optional<long> days = daysOfDate(*fix.date);
+        if (!days)
+            return std::nullopt;
+        return year2000 + double(*days) * day + *time;
+    }
+    const double seconds = std::floor(nowUtc / day) * day + *time;
+    return seconds - nowUtc > day / 2 ? seconds - day : nowUtc - seconds > day / 2 ? seconds + day : seconds;
+}
+
+std::optional<voyage::LivePosition> livePosition(const Link &link)
+{
+    const std::optional<nmea::Fix> fix = link.freshFix();
+    if (!fix)
+        return std::nullopt;
+    const std::optional<double> seconds = fixUtcSeconds(*fix, double(QDateTime::currentSecsSinceEpoch()));
+    if (!seconds)
+        return std::nullopt;
+    return voyage::LivePosition{fix->latitude, fix->longitude, *seconds};
+}
 
 SourceArgument sourceFromArguments(const QStringList &arguments)
 {
@@ -185,6 +252,30 @@ SourceArgument sourceFromArguments(const QStringList &arguments)
             return result;
         }
         result.source->acceptMissingChecksum = true;
+    }
+    return result;
+}
+
+RouteArgument routeFromArguments(const QStringList &arguments)
+{
+    RouteArgument result;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == QStringLiteral("--route")) {
+            if (i + 1 >= arguments.size()) {
+                result.error = "Po --route brak nazwy pliku trasy (RTZ albo GPX).";
+                return result;
+            }
+            result.path = arguments[++i];
+        } else if (arguments[i].startsWith(QStringLiteral("--route="))) {
+            result.path = arguments[i].mid(8);
+        } else {
+            continue;
+        }
+        if (result.path->isEmpty()) {
+            result.error = "Po --route brak nazwy pliku trasy (RTZ albo GPX).";
+            result.path.reset();
+            return result;
+        }
     }
     return result;
 }

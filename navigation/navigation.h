@@ -1,6 +1,7 @@
 // The ship's navigation data in the program: the one connection, the
 // settings file, the live judgement of where the antenna can look, the
-// tracking window and the connection dialog (made when first opened), the
+// tracking window, the connection dialog and the voyage plan (made when
+// first opened), the
 // calculator's context menu and shortcuts, and a context menu on the main
 // menu that opens the windows.
 #pragma once
@@ -11,6 +12,8 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
+#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -24,6 +27,13 @@ class QWidget;
 namespace calc {
 struct CalculatorState;
 }
+namespace nmea {
+struct Fix;
+}
+namespace voyage {
+struct LivePosition;
+class VoyageWindow;
+} // namespace voyage
 
 
 namespace navigation {
@@ -59,6 +69,9 @@ public:
     // "Strefy zasłonięte", with what the settings file held that could not
     // be read, said once.
     void showZones();
+    void showVoyage();
+    // Shows the voyage plan and opens the route file in it.
+    void openVoyageRoute(const QString &path);
 
     Link &link() { return *link_; }
     LivePointing &pointing() { return *pointing_; }
@@ -67,12 +80,13 @@ public:
     TrackingWindow &trackingWindow();
     ConnectionDialog &connectionDialog();
     pointing::ZonesDialog &zonesDialog();
+    voyage::VoyageWindow &voyageWindow();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    std::optional<pointing::ZonesDialog::Live> livePosition() const;
+    std::optional<pointing::ZonesDialog::Live> zonesLive() const;
 
     Link *link_ = nullptr;
     Settings settings_;
@@ -85,7 +99,19 @@ private:
     std::unique_ptr<ConnectionDialog> dialog_;
     std::unique_ptr<pointing::ZonesDialog> zones_;
     QTimer *zonesTicker_ = nullptr;  // the zones dialog's live data goes stale
+    std::unique_ptr<voyage::VoyageWindow> voyage_;
+    QTimer liveExpiry_;  // tells the voyage plan when the newest fix goes stale
 };
+
+// A fix's UTC time, seconds since 1970-01-01T00:00:00Z: on the fix's own
+// date, or where its sentences gave none, on the day that puts it nearest
+// to `nowUtc` (the computer's clock, in the same seconds). Nothing when its
+// time or its date does not read.
+std::optional<double> fixUtcSeconds(const nmea::Fix &fix, double nowUtc);
+
+// The newest fresh fix as the voyage plan takes it, with its UTC time;
+// nothing without a fresh fix or a time that reads.
+std::optional<voyage::LivePosition> livePosition(const Link &link);
 
 // "--nmea SOURCE" or "--nmea=SOURCE" among the program's arguments: the
 // source, or the message why the text is none (UTF-8, Polish). Nothing when
@@ -95,5 +121,14 @@ struct SourceArgument {
     std::optional<std::string> error;
 };
 SourceArgument sourceFromArguments(const QStringList &arguments);
+
+// "--route FILE" or "--route=FILE": the route file to open in the voyage
+// plan at start-up, or the message why none is given (UTF-8, Polish).
+// Nothing when the option is not given.
+struct RouteArgument {
+    std::optional<QString> path;
+    std::optional<std::string> error;
+};
+RouteArgument routeFromArguments(const QStringList &arguments);
 
 } // namespace navigation

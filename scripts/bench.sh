@@ -4,9 +4,10 @@
 # and under Xvfb, the calculator's own timings (Google Benchmark), and the
 # NMEA reader and inmarsat-lookangle --nmea against gpsd's decoder on the
 # same log, the world map's and the sky view's repaint against a bare fill of
-# the same image, the program's processor time with a 10 Hz receiver, and
+# the same image, the voyage plan's timeline and map against the same fill,
+# the program's processor time with a 10 Hz receiver, and
 # inmarsat-lookangle --route on a 30-day voyage against the sampling alone.
-# `scripts/bench.sh nmea|map|sky|tracking|route` runs one of them alone.
+# `scripts/bench.sh nmea|map|sky|tracking|voyage|route` runs one of them alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -102,6 +103,30 @@ fill = ms("BareFill")
 print(f"Sky view, 400 × 400, three zones, four satellites; a bare fill of the image: {fill * 1000:.1f} µs")
 for name, what in (("Repaint", "repaint for a new fix"), ("WholePicture", "the whole picture anew")):
     print(f"  {what}: {ms(name):.3f} ms, {ms(name) / fill:.0f}× the fill (goal: 1 ms)")
+'
+}
+
+# The voyage plan at 1200 × 800 once a month's route is loaded, a sample a
+# minute (bench/voyage_bench.cpp): the timeline and the map repainted and
+# painted anew, median of five repetitions, against filling the same image in
+# the same run.
+voyage() {
+  "$bench/voyage-bench" --benchmark_min_time=0.5 --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+    --benchmark_format=json 2>/dev/null | python3 -c '
+import json, sys
+runs = {b["name"]: b for b in json.load(sys.stdin)["benchmarks"] if b.get("aggregate_name") == "median"}
+unit = lambda r: {"ns": 1e-6, "us": 1e-3, "ms": 1.0}[r["time_unit"]]
+ms = lambda name, time="real_time": runs[name + "_median"][time] * unit(runs[name + "_median"])
+fill = ms("BareFill")
+print(f"Voyage plan, 1200 × 800, Gdańsk – Vancouver in 30 days at a sample a minute (43 200 samples), "
+      f"4 satellites, 3 zones; a bare fill of the image: {fill * 1000:.0f} µs")
+work = ms("WorkOut")
+print(f"  worked out on the worker thread: {work:.0f} ms")
+for name, what in (("TimelineRepaint", "timeline, repaint"), ("MapRepaint", "map with the plan, repaint"),
+                   ("TimelineFirstPaint", "timeline, painted anew"), ("MapFirstPaint", "map with the plan, painted anew")):
+    wall, cpu = ms(name), ms(name, "cpu_time")
+    print(f"  {what}: {wall:.2f} ms ({cpu:.2f} ms of the main thread), {wall / fill:.1f}× the fill "
+          f"(goal for a repaint: 16 ms)")
 '
 }
 
@@ -208,6 +233,7 @@ case "${1:-}" in
   nmea) nmea; exit ;;
   map) worldmap; exit ;;
   sky) skyview; exit ;;
+  voyage) voyage; exit ;;
   tracking) tracking; exit ;;
   route) route; exit ;;
 esac
@@ -224,5 +250,6 @@ kill $xvfb
 nmea
 worldmap
 skyview
+voyage
 tracking
 route

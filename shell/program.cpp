@@ -82,7 +82,16 @@ int runProgram(int argc, char *argv[])
         std::fprintf(stderr, "inmarsat-b: --nmea: %s\n", nmea.error->c_str());
         return 2;
     }
+    const navigation::RouteArgument route = navigation::routeFromArguments(QApplication::arguments());
+    if (route.error) {
+        std::fprintf(stderr, "inmarsat-b: --route: %s\n", route.error->c_str());
+        return 2;
+    }
     Program program(application);
     program.startNavigation(nmea.source);
+    if (route.path)  // once the main menu is on the screen, above it
+        QMetaObject::invokeMethod(
+            &application, [&program, &route] { program.navigation().openVoyageRoute(*route.path); },
+            Qt::QueuedConnection);
     return program.run();
 }

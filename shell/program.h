@@ -49,5 +49,6 @@ private:
 };
 
 // The program: start-up, the event loop, exit. "--nmea SOURCE" chooses
-// the source of the ship's navigation data.
+// the source of the ship's navigation data; "--route FILE" opens the voyage
+// plan with that route.
 int runProgram(int argc, char *argv[]);

@@ -16,7 +16,9 @@
 #include "nmeasentences.h"
 #include "shell/unit1.h"
 #include "shell/unit6.h"
+#include "voyage/voyagewindow.h"
 #include "windowtest.h"
+#include "worldmap/worldmapview.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -364,7 +366,8 @@ private slots:
         for (QAction *action : menu->actions())
             texts << action->text();
         QCOMPARE(texts, QStringList({QStringLiteral("Śledzenie &satelitów…"), QStringLiteral("Połączenie &NMEA…"),
-                                     QStringLiteral("Strefy za&słonięte…")}));
+                                     QStringLiteral("Strefy za&słonięte…"),
+                                     QStringLiteral("Plan &podróży…")}));
         menu->close();
         QVERIFY(!Form1->findChild<QWidget *>(QStringLiteral("Label3"))->palette().color(QPalette::WindowText).red());
         QVERIFY(!Form6->isVisible());
@@ -374,6 +377,77 @@ private slots:
         QCOMPARE(child<QLabel>(&nav().trackingWindow(), "sourceValue")->text(), QStringLiteral("nie wybrano"));
         menu->actions().at(1)->trigger();
         QVERIFY(QTest::qWaitForWindowExposed(&nav().connectionDialog()));
+        menu->actions().at(3)->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(&nav().voyageWindow()));
+        QCOMPARE(nav().voyageWindow().windowTitle(), QStringLiteral("Plan podróży"));
+    }
+
+    // The voyage plan from the calculator's menu: it takes the antenna's
+    // installation as the settings change, and the ship's position on each
+    // fix, with the fix's UTC time; a stale fix is none.
+    void voyagePlanFollowsTheLinkAndTheSettings()
+    {
+        Multiplexer mux(epoch("120000.00", 87.0));
+        openCalculator();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(300, 150), azimuth->mapToGlobal(QPoint(300, 150)));
+        QApplication::sendEvent(azimuth, &event);
+        auto *menu = child<QMenu>(azimuth, "navigationMenu");
+        QTRY_VERIFY(menu->isVisible());
+        QCOMPARE(menu->actions().at(5)->text(), QStringLiteral("Plan &podróży…"));
+        menu->close();
+        menu->actions().at(5)->trigger();
+        voyage::VoyageWindow &window = nav().voyageWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(window.installation() == nav().installation());
+
+        auto *map = child<worldmap::WorldMapView>(&window, "mapView");
+        QVERIFY(!map->mapData().ship);
+        connectTo(mux);
+        QTRY_VERIFY(map->mapData().ship.has_value());
+        QVERIFY(std::abs(map->mapData().ship->lat - epochLatitude) < 1e-9);
+        QVERIFY(std::abs(map->mapData().ship->lon - epochLongitude) < 1e-9);
+        const std::optional<voyage::LivePosition> live = navigation::livePosition(link());
+        QVERIFY(live);
+        QCOMPARE(live->utcSeconds, double(QDateTime(QDate(2026, 12, 16), QTime(12, 0), Qt::UTC).toSecsSinceEpoch()));
+        skipped += 11000;
+        QVERIFY(!navigation::livePosition(link()));
+
+        pointing::Installation masted;
+        masted.zones.push_back({"Maszt", 350, 10, 90});
+        nav().setInstallation(masted);
+        QVERIFY(window.installation() == masted);
+        nav().setInstallation(pointing::Installation{});
+    }
+
+    // A fix's UTC time: on its date, or without one on the day nearest to
+    // the computer's clock, across midnight either way.
+    void fixTimesInUtc()
+    {
+        const auto at = [](int year, int month, int day, int hour, int minute, double second) {
+            return double(QDateTime(QDate(year, month, day), QTime(hour, minute), Qt::UTC).toSecsSinceEpoch()) + second;
+        };
+        struct Case {
+            const char *what, *time, *date;
+            double now;
+            std::optional<double> utc;
+        };
+        const Case cases[] = {
+            {"its date", "120000.00", "161226", at(2030, 1, 1, 0, 0, 0), at(2026, 12, 16, 12, 0, 0)},
+            {"a date in the 1990s", "000000", "311299", 0, at(1999, 12, 31, 0, 0, 0)},
+            {"the clock's day", "120000.25", nullptr, at(2027, 1, 1, 10, 0, 0), at(2027, 1, 1, 12, 0, 0.25)},
+            {"just before the clock's midnight", "235959.50", nullptr, at(2027, 1, 1, 0, 0, 10),
+             at(2026, 12, 31, 23, 59, 59.5)},
+            {"just after it", "000005", nullptr, at(2026, 12, 31, 23, 59, 50), at(2027, 1, 1, 0, 0, 5)},
+            {"a time that does not read", "12:00:00", "161226", 0, std::nullopt},
+            {"a date that does not read", "120000", "1612", 0, std::nullopt},
+        };
+        for (const Case &c : cases) {
+            nmea::Fix fix;
+            fix.time = c.time;
+            if (c.date)
+                fix.date = c.date;
+            QVERIFY2(navigation::fixUtcSeconds(fix, c.now) == c.utc, c.what);
+        }
     }
 
     // The dialog: a wrong source text is explained in the dialog, a right
@@ -523,6 +597,36 @@ private slots:
         nav().start(std::nullopt);
         QVERIFY(link().source() == mux.source());
         nav().connectTo(std::nullopt);
+    }
+
+    // "--route FILE": the route for the voyage plan at start-up.
+    void commandLineRoute()
+    {
+        struct Case {
+            QStringList arguments;
+            const char *path;   // or nullptr
+            const char *error;  // start of the message, or nullptr
+        };
+        const Case cases[] = {
+            {{"inmarsat-b"}, nullptr, nullptr},
+            {{"inmarsat-b", "--route", "trasa.rtz"}, "trasa.rtz", nullptr},
+            {{"inmarsat-b", "--route=C:\\Trasy\\rejs 12.gpx"}, "C:\\Trasy\\rejs 12.gpx", nullptr},
+            {{"inmarsat-b", "--nmea", "udp:10110", "--route", "a.rtz"}, "a.rtz", nullptr},
+            {{"inmarsat-b", "--route", "a.rtz", "--route", "b.rtz"}, "b.rtz", nullptr},
+            {{"inmarsat-b", "--route"}, nullptr, "Po --route brak nazwy pliku trasy"},
+            {{"inmarsat-b", "--route="}, nullptr, "Po --route brak nazwy pliku trasy"},
+        };
+        for (const Case &c : cases) {
+            const navigation::RouteArgument a = navigation::routeFromArguments(c.arguments);
+            QCOMPARE(a.path.has_value(), c.path != nullptr);
+            if (c.path)
+                QCOMPARE(*a.path, QString::fromUtf8(c.path));
+            QCOMPARE(a.error.has_value(), c.error != nullptr);
+            if (c.error)
+                QVERIFY2(a.error->starts_with(c.error), a.error->c_str());
+        }
+        // Beside --nmea, which reads only its own option.
+        QVERIFY(!navigation::sourceFromArguments({"inmarsat-b", "--route", "a.rtz"}).error);
     }
 };
 

@@ -72,7 +72,8 @@ struct LookAhead::State {
     std::vector<std::unique_ptr<Worker>> workers;
     std::vector<Prepared> prepared;
 
-    State(const TimedRoute &route, pointing::Installation installation, double stepMinutes, std::string sep)
+    State(const TimedRoute &route, pointing::Installation installation, double stepMinutes, std::string sep,
+          unsigned threads)
         : separator(std::move(sep)), recommender(std::numeric_limits<double>::infinity(), separator)
     {
         if (!(stepMinutes > 0))
@@ -87,7 +88,8 @@ struct LookAhead::State {
         for (const pointing::SatelliteEntry &satellite : result.installation.satellites)
             regions.push_back(pointing::region(satellite));
         offered.assign(regions.size(), 0);
-        const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+        if (threads == 0)
+            threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
         for (unsigned t = 0; t < threads; ++t)
             workers.push_back(std::make_unique<Worker>(separator));
     }
@@ -218,8 +220,8 @@ struct LookAhead::State {
 };
 
 LookAhead::LookAhead(const TimedRoute &route, pointing::Installation installation, double stepMinutes,
-                     std::string separator)
-    : state_(std::make_unique<State>(route, std::move(installation), stepMinutes, std::move(separator)))
+                     std::string separator, unsigned threads)
+    : state_(std::make_unique<State>(route, std::move(installation), stepMinutes, std::move(separator), threads))
 {
 }
 
@@ -256,10 +258,11 @@ AheadResult LookAhead::take() { return std::move(state_->result); }
 
 std::optional<AheadResult> lookAhead(const TimedRoute &route, const pointing::Installation &installation,
                                      double stepMinutes, const std::string &separator,
-                                     const std::atomic<bool> *cancel, std::atomic<std::size_t> *done)
+                                     const std::atomic<bool> *cancel, std::atomic<std::size_t> *done,
+                                     unsigned threads)
 {
     constexpr std::size_t piece = 1024;
-    LookAhead ahead(route, installation, stepMinutes, separator);
+    LookAhead ahead(route, installation, stepMinutes, separator, threads);
     for (;;) {
         if (cancel && cancel->load(std::memory_order_relaxed))
             return std::nullopt;

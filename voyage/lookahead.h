@@ -120,10 +120,12 @@ public:
     // The route with its times, the installation (its satellites, zones and
     // mask pass pointing's checks), the step in minutes (above 0) and the
     // regional decimal separator for the calculator's words and the reasons'
-    // texts. Throws std::invalid_argument for a step not above 0 or more
-    // samples than maxLookAheadSamples.
+    // texts. `threads` share the work of each block of samples: 0 for one a
+    // core (up to 4); a window's worker leaves a core to the windows. Throws
+    // std::invalid_argument for a step not above 0 or more samples than
+    // maxLookAheadSamples.
     LookAhead(const TimedRoute &route, pointing::Installation installation, double stepMinutes,
-              std::string separator);
+              std::string separator, unsigned threads = 0);
     ~LookAhead();
     LookAhead(const LookAhead &) = delete;
     LookAhead &operator=(const LookAhead &) = delete;
@@ -146,11 +148,12 @@ private:
 
 // The whole look-ahead at once, e.g. on a worker thread: nothing when
 // `cancel` turns true before it is done; `done`, when given, counts the
-// samples worked out, for a progress bar. Throws as LookAhead does.
+// samples worked out, for a progress bar; `threads` as for LookAhead. Throws
+// as LookAhead does.
 std::optional<AheadResult> lookAhead(const TimedRoute &route, const pointing::Installation &installation,
                                      double stepMinutes, const std::string &separator,
                                      const std::atomic<bool> *cancel = nullptr,
-                                     std::atomic<std::size_t> *done = nullptr);
+                                     std::atomic<std::size_t> *done = nullptr, unsigned threads = 0);
 
 // The samples as CSV for a spreadsheet: a header line of Polish column
 // names, then one line a sample (time in UTC, position in degrees to seven

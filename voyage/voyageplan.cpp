@@ -1,0 +1,195 @@
+#include "voyage/voyageplan.h"
+
+#include "voyage/plantexts.h"
+#include "voyage/sampling.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <new>
+#include <thread>
+
+namespace voyage {
+
+namespace {
+
+RouteError failure(const std::string &file, std::string message)
+{
+    return RouteError{RouteError::Kind::File, file, 0, std::move(message)};
+}
+
+QString fromUtf8(const std::string &text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+} // namespace
+
+PlanOutcome computePlan(const PlanRequest &request, const std::atomic<bool> &cancel, std::atomic<std::size_t> &done,
+                        std::atomic<std::size_t> &total)
+{
+    PlanOutcome outcome;
+    const std::string file = request.path ? *request.path : request.route ? request.route->file : std::string();
+    try {
+        if (request.path) {
+            Expected<Route> read = readRoute(*request.path);
+            if (!read) {
+                outcome.error = read.error();
+                return outcome;
+            }
+            outcome.route = std::move(read.value());
+        } else if (request.route) {
+            outcome.route = *request.route;
+        } else {
+            outcome.error = failure(file, "nie wybrano pliku trasy");
+            return outcome;
+        }
+        // A time that goes backwards is an error in times the file does give.
+        const Expected<TimedRoute> fromFile = plan(*outcome.route);
+        outcome.routeHasTimes = fromFile.ok() || fromFile.error().kind == RouteError::Kind::File;
+        std::optional<Departure> departure = request.departure;
+        if (!departure && !outcome.routeHasTimes)
+            departure = request.departureWithoutTimes;
+        Expected<TimedRoute> timed = departure ? plan(*outcome.route, departure) : fromFile;
+        if (!timed) {
+            outcome.error = timed.error();
+            return outcome;
+        }
+        const std::size_t count = sampleCount(*timed, request.stepMinutes);
+        if (count > maxLookAheadSamples) {
+            // The shortest whole step that keeps within the bound.
+            const double span = timed->end() - timed->start();
+            const double step = std::ceil(span / 60.0 / double(maxLookAheadSamples - 1));
+            outcome.error =
+                RouteError{RouteError::Kind::Usage, outcome.route->file, 0,
+                           "przy kroku " + std::to_string(std::llround(request.stepMinutes)) + " min podróż ma " +
+                               countText(count).toStdString() + " próbek, a może ich mieć najwyżej " +
+                               countText(maxLookAheadSamples).toStdString() + "; wybierz krok co najmniej " +
+                               std::to_string(std::llround(std::max(step, request.stepMinutes + 1))) + " min"};
+            return outcome;
+        }
+        total.store(count);
+        // A core is left to the windows, so that they keep answering.
+        const unsigned threads = std::max(std::thread::hardware_concurrency(), 2u) - 1;
+        std::optional<AheadResult> ahead = lookAhead(*timed, request.installation, request.stepMinutes,
+                                                     request.separator, &cancel, &done, threads);
+        if (!ahead) {
+            outcome.cancelled = true;
+            return outcome;
+        }
+        auto result = std::make_shared<VoyagePlan>();
+        result->timed = std::move(timed.value());
+        result->departure = departure;
+        result->ahead = std::move(*ahead);
+        result->trace = routeTrace(result->timed);
+        for (const pointing::SatelliteEntry &satellite : result->ahead.installation.satellites) {
+            if (cancel.load()) {
+                outcome.cancelled = true;
+                return outcome;
+            }
+            result->contours.push_back(worldmap::coverageContours(satellite.longitude));
+        }
+        outcome.plan = std::move(result);
+    } catch (const std::bad_alloc &) {
+        outcome.error = failure(file, "za mało pamięci na obliczenie planu; wybierz dłuższy krok");
+    } catch (const std::exception &e) {
+        outcome.error = failure(file, std::string("nie udało się obliczyć planu (") + e.what() + ")");
+    }
+    return outcome;
+}
+
+std::optional<TimelineNow> nowOnPlan(const VoyagePlan &plan, const LivePosition &live)
+{
+    if (live.utcSeconds < plan.timed.start() || live.utcSeconds > plan.timed.end())
+        return std::nullopt;
+    const std::optional<NearestOnTrace> nearest = nearestOnTrace(plan.trace, live.latitude, live.longitude);
+    if (!nearest || nearest->offNm > onRouteNm)
+        return std::nullopt;
+    return TimelineNow{live.utcSeconds, nearest->distanceRunNm};
+}
+
+QColor satelliteColour(const pointing::SatelliteEntry &satellite, std::size_t index)
+{
+    if (const std::optional<calc::Satellite> region = pointing::region(satellite)) {
+        switch (*region) {
+        case calc::Satellite::AorE: return {0x1f, 0x5f, 0xbf};
+        case calc::Satellite::AorW: return {0x1b, 0x8a, 0x4a};
+        case calc::Satellite::Ior: return {0xd9, 0x73, 0x0d};
+        case calc::Satellite::Por: return {0x7b, 0x3f, 0xb5};
+        }
+    }
+    static const QColor others[] = {{0x00, 0x8b, 0x8b}, {0xb0, 0x30, 0x60}, {0x80, 0x6a, 0x00},
+                                    {0x3a, 0x3a, 0x9a}, {0x5a, 0x7a, 0x1a}, {0x9a, 0x4a, 0x1a}};
+    return others[index % std::size(others)];
+}
+
+Timeline timelineOf(const VoyagePlan &plan, const QString &separator)
+{
+    const AheadResult &ahead = plan.ahead;
+    const std::size_t count = ahead.samples.size();
+    const std::vector<pointing::SatelliteEntry> &satellites = ahead.installation.satellites;
+    Timeline timeline;
+    timeline.separator = separator;
+    timeline.mask = ahead.installation.mask;
+    timeline.time.reserve(count);
+    timeline.distanceNm.reserve(count);
+    for (const SampleAhead &sample : ahead.samples) {
+        timeline.time.push_back(sample.where.time);
+        timeline.distanceNm.push_back(sample.where.distanceRunNm);
+    }
+    for (std::size_t k = 0; k < satellites.size(); ++k) {
+        TimelineSatellite line{fromUtf8(satellites[k].name), satelliteColour(satellites[k], k), {}, {}};
+        line.elevation.reserve(count);
+        bool blocking = false;  // a stretch is open, since line.blocked.back().first
+        for (std::size_t i = 0; i < count; ++i) {
+            const SatelliteAhead &a = ahead.satellite(i, k);
+            line.elevation.push_back(float(a.shown.elevation));
+            const bool blocked = a.verdict == pointing::Verdict::Blocked;
+            if (blocked && !blocking)
+                line.blocked.push_back({i, i});
+            if (!blocked && blocking)
+                line.blocked.back().end = i;
+            blocking = blocked;
+        }
+        if (blocking)
+            line.blocked.back().end = count - 1;
+        timeline.satellites.push_back(std::move(line));
+    }
+    for (const AheadEvent &event : ahead.events) {
+        if (event.kind == AheadEvent::Kind::NoSatellite)
+            timeline.noSatellite.push_back({event.sample, event.endSample});
+        else if (event.kind == AheadEvent::Kind::Handover)
+            timeline.handovers.push_back(
+                {event.sample, satelliteName(ahead, event.from), satelliteName(ahead, event.to)});
+    }
+    return timeline;
+}
+
+worldmap::MapData mapOf(const VoyagePlan &plan)
+{
+    const AheadResult &ahead = plan.ahead;
+    worldmap::MapData data;
+    const std::vector<pointing::SatelliteEntry> &satellites = ahead.installation.satellites;
+    for (std::size_t k = 0; k < satellites.size(); ++k)
+        data.satellites.push_back({fromUtf8(satellites[k].name), satellites[k].longitude,
+                                   satelliteColour(satellites[k], k),
+                                   k < plan.contours.size() ? plan.contours[k] : std::vector<worldmap::Contour>{}});
+    worldmap::MapRoute route;
+    route.name = fromUtf8(plan.timed.route.name);
+    route.points.reserve(plan.trace.size());
+    for (const TracePoint &p : plan.trace)
+        route.points.push_back({p.longitude, p.latitude});
+    data.view = worldmap::zoomTo(route.points);
+    data.routes.push_back(std::move(route));
+    for (const AheadEvent &event : ahead.events) {
+        const Sample &where = ahead.samples[event.sample].where;
+        if (event.kind == AheadEvent::Kind::Handover)
+            data.markers.push_back(
+                {{where.longitude, where.latitude},
+                 satelliteName(ahead, event.from) + QStringLiteral(" → ") + satelliteName(ahead, event.to)});
+        else if (event.kind == AheadEvent::Kind::NoSatellite)
+            data.markers.push_back({{where.longitude, where.latitude},
+                                    QStringLiteral("brak satelity (%1)")
+                                        .arg(durationText(ahead.samples[event.endSample].where.time - where.time))});
+    }
+    return data;
+}
+
+} // namespace voyage

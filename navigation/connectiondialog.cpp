@@ -1,15 +1,13 @@
 #include "navigation/connectiondialog.h"
 
 #include "navigation/link.h"
+#include "navigation/serialtransport.h"
 #include "navigation/texts.h"
 #include "navigation/trackingwindow.h"
 #include "platform/handlers.h"
 #include "ui_connectiondialog.h"
 
 #include <QLineEdit>
-#if INMARSAT_SERIAL_PORT
-#include <QSerialPortInfo>
-#endif
 
 namespace navigation {
 
@@ -63,11 +61,8 @@ void ConnectionDialog::fillChoices()
     QStringList choices;
     if (link_.source())
         choices << sourceDisplay(*link_.source());
-#if INMARSAT_SERIAL_PORT
-    const auto ports = QSerialPortInfo::availablePorts();
-    for (const QSerialPortInfo &port : ports)
-        choices << QStringLiteral("serial:%1@%2").arg(port.systemLocation()).arg(defaultBaud);
-#endif
+    for (const QString &port : SerialTransport::availablePorts())
+        choices << QStringLiteral("serial:%1@%2").arg(port).arg(defaultBaud);
     choices << QStringLiteral("gpsd") << QStringLiteral("signalk") << QStringLiteral("tcp:127.0.0.1:10110")
             << QStringLiteral("udp:10110");
     choices.removeDuplicates();

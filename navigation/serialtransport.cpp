@@ -1,27 +1,45 @@
 #include "navigation/serialtransport.h"
 
-#if INMARSAT_SERIAL_PORT
+#ifdef Q_OS_WIN
+#include "navigation/serialport_win.h"
+#else
 #include <QSerialPort>
+#include <QSerialPortInfo>
 #endif
 
 namespace navigation {
 
 namespace {
 
-#if INMARSAT_SERIAL_PORT
-QString serialReason(QSerialPort::SerialPortError error, const QString &port)
+#ifndef Q_OS_WIN
+SerialError serialError(QSerialPort::SerialPortError error)
 {
     switch (error) {
-    case QSerialPort::DeviceNotFoundError: return QStringLiteral("nie ma portu %1").arg(port);
-    case QSerialPort::PermissionError: return QStringLiteral("brak dostępu do portu %1").arg(port);
-    case QSerialPort::OpenError: return QStringLiteral("port %1 jest już otwarty").arg(port);
-    case QSerialPort::ResourceError: return QStringLiteral("port %1 został odłączony").arg(port);
-    default: return QStringLiteral("błąd portu %1").arg(port);
+    case QSerialPort::DeviceNotFoundError: return SerialError::NoSuchPort;
+    case QSerialPort::PermissionError: return SerialError::NoAccess;
+    case QSerialPort::OpenError: return SerialError::InUse;
+    // A read that fails on an open port: the device has gone (a pulled
+    // adapter, or the other side of a pseudo-terminal closed).
+    case QSerialPort::ResourceError:
+    case QSerialPort::ReadError: return SerialError::Unplugged;
+    default: return SerialError::Other;
     }
 }
 #endif
 
 } // namespace
+
+QString serialErrorText(SerialError error, const QString &port)
+{
+    switch (error) {
+    case SerialError::NoSuchPort: return QStringLiteral("nie ma portu %1").arg(port);
+    case SerialError::NoAccess: return QStringLiteral("brak dostępu do portu %1").arg(port);
+    case SerialError::InUse: return QStringLiteral("port %1 jest już otwarty").arg(port);
+    case SerialError::Unplugged: return QStringLiteral("port %1 został odłączony").arg(port);
+    case SerialError::Other: break;
+    }
+    return QStringLiteral("błąd portu %1").arg(port);
+}
 
 SerialTransport::SerialTransport(QString port, qint32 baud, QObject *parent)
     : Transport(parent), port_(std::move(port)), baud_(baud)
@@ -30,32 +48,37 @@ SerialTransport::SerialTransport(QString port, qint32 baud, QObject *parent)
 
 SerialTransport::~SerialTransport() { close(); }
 
-bool SerialTransport::supported() { return INMARSAT_SERIAL_PORT; }
+void SerialTransport::fail(SerialError error) { emit failed(serialErrorText(error, port_)); }
 
 void SerialTransport::open()
 {
-#if INMARSAT_SERIAL_PORT
-    auto *serial = new QSerialPort(this);
-    device_ = serial;
-    serial->setPortName(port_);
-    serial->setBaudRate(baud_);
-    serial->setDataBits(QSerialPort::Data8);
-    serial->setParity(QSerialPort::NoParity);
-    serial->setStopBits(QSerialPort::OneStop);
-    serial->setFlowControl(QSerialPort::NoFlowControl);
-    if (!serial->open(QIODevice::ReadOnly)) {
-        emit failed(serialReason(serial->error(), port_));
+#ifdef Q_OS_WIN
+    device_ = new WinSerialPort(this);
+    if (const auto error = device_->open(port_, baud_)) {
+        fail(*error);
         return;
     }
-    connect(serial, &QSerialPort::readyRead, this, [this] { emit received(device_->readAll()); });
-    connect(serial, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
-        if (error != QSerialPort::NoError && error != QSerialPort::TimeoutError)
-            emit failed(serialReason(error, port_));
-    });
-    emit opened(LinkState::Receiving, QStringLiteral("port %1 otwarty, %2 bit/s").arg(port_).arg(baud_));
+    connect(device_, &WinSerialPort::received, this, &Transport::received);
+    connect(device_, &WinSerialPort::failed, this, &SerialTransport::fail);
 #else
-    emit failed(QStringLiteral("ta wersja programu nie obsługuje portów szeregowych"));
+    device_ = new QSerialPort(this);
+    device_->setPortName(port_);
+    device_->setBaudRate(baud_);
+    device_->setDataBits(QSerialPort::Data8);
+    device_->setParity(QSerialPort::NoParity);
+    device_->setStopBits(QSerialPort::OneStop);
+    device_->setFlowControl(QSerialPort::NoFlowControl);
+    if (!device_->open(QIODevice::ReadOnly)) {
+        fail(serialError(device_->error()));
+        return;
+    }
+    connect(device_, &QSerialPort::readyRead, this, [this] { emit received(device_->readAll()); });
+    connect(device_, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
+        if (error != QSerialPort::NoError && error != QSerialPort::TimeoutError)
+            fail(serialError(error));
+    });
 #endif
+    emit opened(LinkState::Receiving, QStringLiteral("port %1 otwarty, %2 bit/s").arg(port_).arg(baud_));
 }
 
 void SerialTransport::close()
@@ -66,6 +89,18 @@ void SerialTransport::close()
     device_->close();
     device_->deleteLater();
     device_ = nullptr;
+}
+
+QStringList SerialTransport::availablePorts()
+{
+#ifdef Q_OS_WIN
+    return WinSerialPort::availablePorts();
+#else
+    QStringList ports;
+    for (const QSerialPortInfo &port : QSerialPortInfo::availablePorts())
+        ports << port.systemLocation();
+    return ports;
+#endif
 }
 
 } // namespace navigation

@@ -377,8 +377,10 @@ void ZonesDialog::removeRow(QTableWidget *table)
     if (row < 0)
         return;
     table->removeRow(row);
-    if (table->rowCount() > 0)
-        table->setCurrentCell(std::min(row, table->rowCount() - 1), table->currentColumn() < 0 ? 0 : table->currentColumn());
+    if (const int rows = table->rowCount(); rows > 0) {
+        const int column = table->currentColumn();
+        table->setCurrentCell(row < rows ? row : rows - 1, column < 0 ? 0 : column);
+    }
     check();
     updateButtons();
 }

@@ -10,6 +10,11 @@
 set -e
 export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEPREFIX="${INMARSAT_WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/inmarsat-b/wine}"
+# "wine-run.sh --prefix" names the prefix, for a script that puts devices in it.
+if [ "${1:-}" = --prefix ]; then
+  echo "$WINEPREFIX"
+  exit 0
+fi
 mkdir -p "$WINEPREFIX"
 if wineserver -p </dev/null >/dev/null 2>&1; then
   wine cmd /c exit </dev/null >/dev/null 2>&1

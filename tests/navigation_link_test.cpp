@@ -3,6 +3,7 @@
 // real Signal K server.
 #include "navigation/link.h"
 #include "navigation/signalkdecoder.h"
+#include "navigation/serialtransport.h"
 #include "nmeasentences.h"
 
 #include <QDir>
@@ -26,6 +27,7 @@
 #include <QUdpSocket>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <numbers>
 
@@ -685,17 +687,40 @@ private slots:
 #endif
     }
 
-#if !INMARSAT_SERIAL_PORT
-    // Built without Qt Serial Port: a serial line is refused in words.
-    void serialLineUnsupported()
+    // A port that is not there, by the words the user gets; on Windows a
+    // name that is no COM port is never opened as a file.
+    void missingSerialPort()
     {
-        Link link;
-        link.start(parsed("serial:COM1@4800"));
-        QCOMPARE(link.state(), LinkState::Waiting);
-        QVERIFY(link.stateText().startsWith(QStringLiteral("ta wersja programu nie obsługuje portów szeregowych")));
+        QStringList ports{QStringLiteral("/dev/ttyNIEMA9"), QStringLiteral("COM77")};
+#ifdef Q_OS_WIN
+        ports << QStringLiteral("\\\\.\\COM78") << QStringLiteral("COM0") << QStringLiteral("C:\\Windows\\win.ini");
+#endif
+        for (const QString &port : ports) {
+            Link link;
+            link.start(parsed(qPrintable(QStringLiteral("serial:%1@4800").arg(port))));
+            QCOMPARE(link.state(), LinkState::Waiting);
+            QVERIFY2(link.stateText().startsWith(QStringLiteral("nie ma portu %1; ponowna próba za 1 s").arg(port)),
+                     qPrintable(link.stateText()));
+        }
     }
-#elif defined(Q_OS_WIN)
-    void serialLine() { QSKIP("no pseudo-terminal pair on Windows"); }
+
+#ifdef Q_OS_WIN
+    // Under Wine, through the serial line that tests/wine_serial_line.sh
+    // plugs in: a pseudo-terminal named COMn in the Wine prefix and listed
+    // where Windows lists serial ports, fed from a named pipe.
+    void serialLine()
+    {
+        const QString port = qEnvironmentVariable("INMARSAT_TEST_COM");
+        const QString feed = qEnvironmentVariable("INMARSAT_TEST_COM_FEED");
+        if (port.isEmpty() || feed.isEmpty())
+            QSKIP("no serial line plugged in (CTest runs this test through tests/wine_serial_line.sh)");
+        QVERIFY2(navigation::SerialTransport::availablePorts().contains(port),
+                 qPrintable(navigation::SerialTransport::availablePorts().join(u' ')));
+        QFile other(feed);
+        QVERIFY2(other.open(QIODevice::WriteOnly | QIODevice::ExistingOnly | QIODevice::Unbuffered), qPrintable(feed));
+        readsThroughSerialLine(
+            port, [&](const QByteArray &data) { QCOMPARE(other.write(data), data.size()); }, [&] { other.close(); });
+    }
 #else
     // The serial path, through a pseudo-terminal pair that socat makes.
     void serialLine()
@@ -709,15 +734,33 @@ private slots:
         QProcess pair;
         pair.start(socat, {QStringLiteral("pty,raw,echo=0,link=") + gps, QStringLiteral("pty,raw,echo=0,link=") + plotter});
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(gps) && QFile::exists(plotter), 5000);
-
-        Link link;
-        link.setSilenceTimeout(1000);
-        link.start(parsed(qPrintable(QStringLiteral("serial:%1@4800").arg(gps))));
-        QCOMPARE(link.state(), LinkState::Receiving);
-        QVERIFY(link.stateText().contains(QStringLiteral("4800 bit/s")));
         QFile other(plotter);
         QVERIFY(other.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-        other.write(bytes(epoch("235959.00", 359.9)));
+        readsThroughSerialLine(
+            gps, [&](const QByteArray &data) { QCOMPARE(other.write(data), data.size()); },
+            [&] {
+                other.close();
+                pair.terminate();
+                QVERIFY(pair.waitForFinished(5000));
+            });
+    }
+#endif
+
+private:
+    // A log read through a serial line whose other end the test writes:
+    // the fix, the heading, no drops, the speed in the state, a silence; the
+    // port closed while a read is on its way and opened again; and the state
+    // once the other end is gone.
+    void readsThroughSerialLine(const QString &port, const std::function<void(const QByteArray &)> &send,
+                                const std::function<void()> &dropOtherEnd)
+    {
+        Link link;
+        link.setSilenceTimeout(1000);
+        const navigation::Source source = parsed(qPrintable(QStringLiteral("serial:%1@4800").arg(port)));
+        link.start(source);
+        QCOMPARE(link.state(), LinkState::Receiving);
+        QVERIFY(link.stateText().contains(QStringLiteral("4800 bit/s")));
+        send(bytes(epoch("235959.00", 359.9)));
         QTRY_VERIFY_WITH_TIMEOUT(link.lastFix().has_value(), 5000);
         QTRY_VERIFY(link.lastHeading().has_value());
         QCOMPARE(link.lastHeading()->heading.degrees, 359.9);
@@ -726,12 +769,20 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(link.state(), LinkState::Silent, 5000);
         QVERIFY2(link.stateText().endsWith(QStringLiteral("4800 bit/s — brak danych od 1 s")), qPrintable(link.stateText()));
 
-        other.close();
-        pair.terminate();
-        QVERIFY(pair.waitForFinished(5000));
+        link.start(source);
+        QCOMPARE(link.state(), LinkState::Receiving);
+        send(bytes(epoch("000001.00", 12.5)));
+        QTRY_VERIFY_WITH_TIMEOUT(link.lastFix().has_value(), 5000);
+        QTRY_VERIFY(link.lastHeading().has_value());
+        QCOMPARE(link.lastFix()->fix.time, std::string("000001.00"));
+        QCOMPARE(link.lastHeading()->heading.degrees, 12.5);
+        QCOMPARE(link.counts().dropped(), 0u);
+
+        dropOtherEnd();
         QTRY_COMPARE_WITH_TIMEOUT(link.state(), LinkState::Waiting, 5000);
+        QVERIFY2(link.stateText().startsWith(QStringLiteral("port %1 został odłączony; ponowna próba").arg(port)),
+                 qPrintable(link.stateText()));
     }
-#endif
 };
 
 QTEST_GUILESS_MAIN(LinkTest)

@@ -5,6 +5,8 @@
 #include <QTcpSocket>
 #include <QUdpSocket>
 
+#include <algorithm>
+
 namespace navigation {
 
 namespace {
@@ -36,6 +38,22 @@ void letGo(Socket *&socket)
     socket->abort();
     socket->deleteLater();
     socket = nullptr;
+}
+
+// Whether one of this computer's interfaces has `address` (a link-local
+// IPv6 address with or without its interface's name), or it stands for
+// every address.
+bool ownAddress(const QHostAddress &address)
+{
+    const auto unscoped = [](QHostAddress a) {
+        a.setScopeId(QString());
+        return a;
+    };
+    if (address == QHostAddress(QHostAddress::AnyIPv4) || address == QHostAddress(QHostAddress::AnyIPv6))
+        return true;  // every address
+    const auto addresses = QNetworkInterface::allAddresses();
+    return std::any_of(addresses.begin(), addresses.end(),
+                       [&](const QHostAddress &own) { return unscoped(own) == unscoped(address); });
 }
 
 } // namespace
@@ -95,6 +113,12 @@ void UdpTransport::open()
                                                                         : QHostAddress(QHostAddress::AnyIPv4);
 #endif
     const QString host = address_ ? address_->toString() : QString();
+    // Asked first, as not every system refuses to bind to an address that
+    // is not its own.
+    if (address_ && !group && !ownAddress(*address_)) {
+        emit failed(socketReason(QAbstractSocket::SocketAddressNotAvailableError, host, port_));
+        return;
+    }
     if (!socket_->bind(bindTo, port_, QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint)) {
         emit failed(socketReason(socket_->error(), host, port_));
         return;

@@ -47,17 +47,14 @@ polish_locale
 
 # The link test runs a real Signal K server, which Debian does not package:
 # signalk-server from npm at a fixed version (tests/CMakeLists.txt looks for
-# the same folders), about 270 MB, into /var/cache/inmarsat-b where that is
-# writable, else the user's cache; reused once its stamp is there. Its
+# the same folder), about 270 MB, into the cache folder of
+# scripts/cache-folder.sh; reused once its stamp is there. Its
 # packages' install scripts are not run: the server needs none, and one of
 # them would report the installation over the network.
+. "$(dirname "$0")/cache-folder.sh"
 signalk_server() {
   local version=2.23.0 dir
-  dir=/var/cache/inmarsat-b/signalk-server-$version
-  if ! { mkdir -p "${dir%/*}" 2>/dev/null && [ -w "${dir%/*}" ]; }; then
-    dir=${XDG_CACHE_HOME:-$HOME/.cache}/inmarsat-b/signalk-server-$version
-    mkdir -p "${dir%/*}"
-  fi
+  dir=$(inmarsat_cache_folder)/signalk-server-$version
   [ -f "$dir/.complete" ] && return
   exec 8>"$dir.lock"
   flock 8

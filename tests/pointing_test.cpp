@@ -224,30 +224,32 @@ TEST(Zones, ASectorHoldsItsEdgesAndMayRunThroughTheBow)
 TEST(Zones, ChecksSayWhatIsWrong)
 {
     struct Case {
-        Zone zone;
-        std::string message;
+        const char *name;
+        double from, to, elevation;
+        const char *message;
     };
     const Case cases[] = {
-        {{"Maszt", 350, 10, 25}, ""},
-        {{"Komin", 0, 359.9, 0}, ""},
-        {{"Antena 2", 10, 20, 90}, ""},  // a number is fine in a zone's name
-        {{"", 10, 20, 90}, "Nazwa strefy jest pusta."},
-        {{"Maszt", 360, 10, 90},
+        {"Maszt", 350, 10, 25, ""},
+        {"Komin", 0, 359.9, 0, ""},
+        {"Antena 2", 10, 20, 90, ""},  // a number is fine in a zone's name
+        {"", 10, 20, 90, "Nazwa strefy jest pusta."},
+        {"Maszt", 360, 10, 90,
          "Strefa „Maszt”: początek sektora (360) leży poza zakresem: namiar od dziobu to od 0 do mniej niż 360 stopni "
          "(360 to 0)."},
-        {{"Maszt", 350, -0.5, 90},
+        {"Maszt", 350, -0.5, 90,
          "Strefa „Maszt”: koniec sektora (-0.5) leży poza zakresem: namiar od dziobu to od 0 do mniej niż 360 stopni "
          "(360 to 0)."},
-        {{"Maszt", notANumber, 10, 90}, "Strefa „Maszt”: początek sektora nie jest liczbą."},
-        {{"Maszt", 10, 10, 90},
+        {"Maszt", notANumber, 10, 90, "Strefa „Maszt”: początek sektora nie jest liczbą."},
+        {"Maszt", 10, 10, 90,
          "Strefa „Maszt”: początek i koniec sektora są równe (10), a sektor nie może być pusty; cały widnokrąg to "
          "0-359.9."},
-        {{"Maszt", 10, 20, 90.5}, "Strefa „Maszt”: elewacja 90.5 leży poza zakresem od 0 do 90 stopni."},
-        {{"Maszt", 10, 20, -1}, "Strefa „Maszt”: elewacja -1 leży poza zakresem od 0 do 90 stopni."},
+        {"Maszt", 10, 20, 90.5, "Strefa „Maszt”: elewacja 90.5 leży poza zakresem od 0 do 90 stopni."},
+        {"Maszt", 10, 20, -1, "Strefa „Maszt”: elewacja -1 leży poza zakresem od 0 do 90 stopni."},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(zoneText(c.zone));
-        EXPECT_EQ(zoneProblem(c.zone).value_or(""), c.message);
+        const Zone zone{c.name, c.from, c.to, c.elevation};
+        SCOPED_TRACE(zoneText(zone));
+        EXPECT_EQ(zoneProblem(zone).value_or(""), c.message);
     }
     std::vector<Zone> zones(8, Zone{"Maszt", 10, 20, 90});
     EXPECT_FALSE(zoneListProblem(zones));

@@ -1,6 +1,7 @@
 #include "navigation/texts.h"
 
 #include "calculator/exactlookangle.h"
+#include "navigation/dataclock.h"
 
 #include <cmath>
 
@@ -29,16 +30,6 @@ QString degreesAndMinutes(double degrees, int degreeDigits, QChar positive, QCha
         .arg(hemisphere);
 }
 
-bool digits(const std::string &text, std::size_t count)
-{
-    if (text.size() < count)
-        return false;
-    for (std::size_t i = 0; i < count; ++i)
-        if (text[i] < '0' || text[i] > '9')
-            return false;
-    return true;
-}
-
 } // namespace
 
 QString tenthsOfDegree(double degrees, const QString &separator)
@@ -58,7 +49,7 @@ QString longitudeText(double degrees, const QString &separator)
 
 std::optional<QString> timeText(const std::string &time)
 {
-    if (!digits(time, 6))
+    if (!secondsOfDay(time))
         return std::nullopt;
     return QStringLiteral("%1:%2:%3")
         .arg(QString::fromLatin1(time.substr(0, 2)), QString::fromLatin1(time.substr(2, 2)),
@@ -67,7 +58,7 @@ std::optional<QString> timeText(const std::string &time)
 
 std::optional<QString> dateText(const std::string &date)
 {
-    if (date.size() != 6 || !digits(date, 6))
+    if (!daysOfDate(date))
         return std::nullopt;
     const int yy = std::stoi(date.substr(4, 2));
     return QStringLiteral("%1.%2.%3")

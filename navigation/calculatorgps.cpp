@@ -50,7 +50,7 @@ CalculatorGps::CalculatorGps(QWidget &calculator, const calc::CalculatorState &s
     trackingAction_ = new QAction(QStringLiteral("Śledzenie &satelitów…"), this);
     trackingAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     connectionAction_ = new QAction(QStringLiteral("Połączenie &NMEA…"), this);
-    zonesAction_ = new QAction(QStringLiteral("Strefy za&słonięte…"), this);
+    zonesAction_ = new QAction(QStringLiteral("Strefy &zasłonięte…"), this);
     voyageAction_ = new QAction(QStringLiteral("Plan &podróży…"), this);
     for (QAction *action : {fixAction_, trackingAction_, connectionAction_, zonesAction_, voyageAction_}) {
         action->setShortcutContext(Qt::WindowShortcut);

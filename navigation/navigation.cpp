@@ -36,7 +36,7 @@ Navigation::Navigation(QWidget &mainMenu, QWidget &calculator, const calc::Calcu
     mainMenuMenu_->setObjectName(QStringLiteral("navigationMenu"));
     QAction *tracking = mainMenuMenu_->addAction(QStringLiteral("Śledzenie &satelitów…"));
     QAction *connection = mainMenuMenu_->addAction(QStringLiteral("Połączenie &NMEA…"));
-    QAction *zones = mainMenuMenu_->addAction(QStringLiteral("Strefy za&słonięte…"));
+    QAction *zones = mainMenuMenu_->addAction(QStringLiteral("Strefy &zasłonięte…"));
     connect(tracking, &QAction::triggered, this, platform::guarded([this] { showTracking(); }));
     connect(connection, &QAction::triggered, this, platform::guarded([this] { showConnection(); }));
     connect(zones, &QAction::triggered, this, platform::guarded([this] { showZones(); }));

@@ -366,7 +366,7 @@ private slots:
         for (QAction *action : menu->actions())
             texts << action->text();
         QCOMPARE(texts, QStringList({QStringLiteral("Śledzenie &satelitów…"), QStringLiteral("Połączenie &NMEA…"),
-                                     QStringLiteral("Strefy za&słonięte…"),
+                                     QStringLiteral("Strefy &zasłonięte…"),
                                      QStringLiteral("Plan &podróży…")}));
         menu->close();
         QVERIFY(!Form1->findChild<QWidget *>(QStringLiteral("Label3"))->palette().color(QPalette::WindowText).red());

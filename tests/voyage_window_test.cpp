@@ -291,6 +291,17 @@ private slots:
         for (const QSize tiny : {QSize(1, 1), QSize(40, 30)})
             QCOMPARE(render(t, tiny).size(), tiny);
         QCOMPARE(render(Timeline(), size).size(), size);
+
+        // Without a voyage the axis under the plot stays blank (no date of
+        // time zero).
+        const QImage empty = render(Timeline(), size);
+        const QRectF plot = TimelineGeometry(Timeline(), size).plot();
+        const QColor background = empty.pixelColor(0, size.height() - 1);
+        int marked = 0;
+        for (int y = int(plot.bottom()) + 4; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                marked += empty.pixelColor(x, y) != background;
+        QCOMPARE(marked, 0);
     }
 
     void timelineInWords()

@@ -174,6 +174,8 @@ void paintAxes(QPainter &painter, const Timeline &timeline, const TimelineGeomet
                          label);
     }
 
+    if (timeline.time.empty())
+        return;  // no voyage yet: no time or distance to mark
     const Ticks ticks = timeline.axis == TimelineAxis::Time ? timeTicks(g) : distanceTicks(g);
     const double firstRow = plot.bottom() + 3 + metrics.ascent(), secondRow = firstRow + metrics.height();
     painter.setPen(timelineColours::text);

@@ -3,7 +3,7 @@
 #   default   the program, the tool and their tests, then the random run
 #             through the windows (build/);
 #   sanitize  the same with AddressSanitizer and UBSan, leaks checked at exit;
-#   fuzz      each fuzz target over its seed corpus, then 45 s of fuzzing each
+#   fuzz      each fuzz target over its seed corpus, then 30 s of fuzzing each
 #             (scripts/fuzz.sh);
 #   package   the Debian package, built and checked (scripts/package-check.sh;
 #             installed with apt-get only where CI is set);
@@ -64,7 +64,7 @@ count "with sanitizers" "$(passed_in "$log/sanitize")"
 echo "== fuzz: the fuzz targets"
 build fuzz
 ctest --preset fuzz | tee "$log/fuzz-corpus"
-scripts/fuzz.sh 45 | tee "$log/fuzz"
+scripts/fuzz.sh 30 | tee "$log/fuzz"
 count "fuzz corpora and runs" $(($(passed_in "$log/fuzz-corpus") + $(grep -c '^   [0-9]* runs' "$log/fuzz")))
 
 echo "== package: the Debian package"

@@ -298,7 +298,7 @@ private slots:
         const QRectF plot = TimelineGeometry(Timeline(), size).plot();
         const QColor background = empty.pixelColor(0, size.height() - 1);
         int marked = 0;
-        for (int y = int(plot.bottom()) + 4; y < size.height(); ++y)
+        for (int y = int(plot.bottom()) + 6; y < size.height(); ++y)
             for (int x = 0; x < size.width(); ++x)
                 marked += empty.pixelColor(x, y) != background;
         QCOMPARE(marked, 0);

@@ -14,19 +14,6 @@ struct Vector {
     double x, y, z;
 };
 
-// Geodetic latitude and longitude at height 0 to Earth-centred Earth-fixed
-// coordinates, km.
-Vector stationPosition(double latitudeRadians, double longitudeRadians)
-{
-    const double e2 = wgs84::flattening * (2.0 - wgs84::flattening);
-    const double sinLat = std::sin(latitudeRadians);
-    const double cosLat = std::cos(latitudeRadians);
-    const double primeVertical = wgs84::semiMajorAxisKm / std::sqrt(1.0 - e2 * sinLat * sinLat);
-    return {primeVertical * cosLat * std::cos(longitudeRadians),
-            primeVertical * cosLat * std::sin(longitudeRadians),
-            primeVertical * (1.0 - e2) * sinLat};
-}
-
 // [0, 360)
 double normalisedDegrees(double degrees)
 {
@@ -47,25 +34,35 @@ double satelliteLongitude(Satellite satellite)
     return data.firstLetter == 'w' ? -degrees : degrees;
 }
 
-LookAngle exactLookAngle(double latitude, double longitude, double satelliteLongitudeDegrees)
+Station::Station(double latitude, double longitude)
 {
     if (!(latitude >= -90.0 && latitude <= 90.0))
         throw std::domain_error("latitude outside -90..90");
 
     const double lat = latitude * kRadiansPerDegree;
     const double lon = longitude * kRadiansPerDegree;
+    sinLat_ = std::sin(lat);
+    cosLat_ = std::cos(lat);
+    sinLon_ = std::sin(lon);
+    cosLon_ = std::cos(lon);
+
+    // At height 0 on the ellipsoid.
+    const double e2 = wgs84::flattening * (2.0 - wgs84::flattening);
+    const double primeVertical = wgs84::semiMajorAxisKm / std::sqrt(1.0 - e2 * sinLat_ * sinLat_);
+    x_ = primeVertical * cosLat_ * cosLon_;
+    y_ = primeVertical * cosLat_ * sinLon_;
+    z_ = primeVertical * (1.0 - e2) * sinLat_;
+}
+
+LookAngle Station::lookAt(double satelliteLongitudeDegrees) const
+{
     const double satLon = satelliteLongitudeDegrees * kRadiansPerDegree;
+    const Vector sight{geostationaryRadiusKm * std::cos(satLon) - x_, geostationaryRadiusKm * std::sin(satLon) - y_,
+                       -z_};
 
-    const Vector station = stationPosition(lat, lon);
-    const Vector sight{geostationaryRadiusKm * std::cos(satLon) - station.x,
-                       geostationaryRadiusKm * std::sin(satLon) - station.y,
-                       -station.z};
-
-    const double sinLat = std::sin(lat), cosLat = std::cos(lat);
-    const double sinLon = std::sin(lon), cosLon = std::cos(lon);
-    const double east = -sinLon * sight.x + cosLon * sight.y;
-    const double north = -sinLat * cosLon * sight.x - sinLat * sinLon * sight.y + cosLat * sight.z;
-    const double up = cosLat * cosLon * sight.x + cosLat * sinLon * sight.y + sinLat * sight.z;
+    const double east = -sinLon_ * sight.x + cosLon_ * sight.y;
+    const double north = -sinLat_ * cosLon_ * sight.x - sinLat_ * sinLon_ * sight.y + cosLat_ * sight.z;
+    const double up = cosLat_ * cosLon_ * sight.x + cosLat_ * sinLon_ * sight.y + sinLat_ * sight.z;
 
     // Straight overhead the horizontal part is rounding noise, and the
     // azimuth is taken as 0.
@@ -77,6 +74,11 @@ LookAngle exactLookAngle(double latitude, double longitude, double satelliteLong
     angle.azimuth = horizontal < kOverheadKm ? 0.0 : normalisedDegrees(std::atan2(east, north) / kRadiansPerDegree);
     angle.aboveHorizon = angle.elevation > 0.0;
     return angle;
+}
+
+LookAngle exactLookAngle(double latitude, double longitude, double satelliteLongitudeDegrees)
+{
+    return Station(latitude, longitude).lookAt(satelliteLongitudeDegrees);
 }
 
 LookAngle exactLookAngle(double latitude, double longitude, Satellite satellite)

@@ -32,6 +32,19 @@ double satelliteLongitude(Satellite satellite);
 LookAngle exactLookAngle(double latitude, double longitude, double satelliteLongitudeDegrees);
 LookAngle exactLookAngle(double latitude, double longitude, Satellite satellite);
 
+// The same from one place towards several satellites: the station's place
+// on the ellipsoid and its frame are worked out once. Each angle is the one
+// exactLookAngle gives, to the last bit.
+class Station {
+public:
+    Station(double latitude, double longitude);  // std::domain_error as exactLookAngle
+    LookAngle lookAt(double satelliteLongitudeDegrees) const;
+
+private:
+    double x_, y_, z_;  // Earth-centred, Earth-fixed, km
+    double sinLat_, cosLat_, sinLon_, cosLon_;
+};
+
 // To one decimal for display: −0.04 becomes 0.0, not −0.0.
 double roundToTenth(double value);
 

@@ -42,10 +42,14 @@ Judgement judge(std::span<const SatelliteEntry> satellites, std::span<const Zone
     Judgement judgement;
     judgement.mask = mask;
     judgement.zonesJudged = heading || zones.empty();
+    if (satellites.empty())
+        return judgement;
+    const calc::Station station(latitude, longitude);
+    judgement.satellites.reserve(satellites.size());
     for (const SatelliteEntry &satellite : satellites) {
-        SatelliteJudgement s;
+        SatelliteJudgement &s = judgement.satellites.emplace_back();
         s.name = satellite.name;
-        s.exact = calc::exactLookAngle(latitude, longitude, satellite.longitude);
+        s.exact = station.lookAt(satellite.longitude);
         s.shown = calc::roundedForDisplay(s.exact);
         if (heading) {
             s.bearingFromBow = calc::bearingToTenth(calc::relativeBearing(s.exact.azimuth, *heading));
@@ -64,7 +68,6 @@ Judgement judge(std::span<const SatelliteEntry> satellites, std::span<const Zone
             s.verdict = Verdict::BelowMask;
         else if (s.zone)
             s.verdict = Verdict::Blocked;
-        judgement.satellites.push_back(std::move(s));
     }
     return judgement;
 }
@@ -92,7 +95,7 @@ void Recommender::reset()
     lastTime_.reset();
 }
 
-Recommendation Recommender::update(const Judgement &judgement, double time)
+Recommender::Choice Recommender::choose(const Judgement &judgement, double time)
 {
     const std::vector<SatelliteJudgement> &satellites = judgement.satellites;
     const auto usable = [&](std::size_t i) { return satellites[i].verdict == Verdict::Usable; };
@@ -142,13 +145,30 @@ Recommendation Recommender::update(const Judgement &judgement, double time)
     current_.reset();
     if (current)
         current_ = satellites[*current].name;
+    return {current, previous != current_};
+}
 
+std::string Recommender::reasonForNone(const Judgement &judgement) const
+{
+    if (judgement.satellites.empty())
+        return "Lista satelitów jest pusta";
+    std::string reason;
+    for (const SatelliteJudgement &s : judgement.satellites)
+        reason += (reason.empty() ? "" : ", ") + s.name + " " + verdictText(s, judgement.mask, separator_);
+    if (!judgement.zonesJudged)
+        reason += "; " + std::string(zonesNotJudged);
+    return reason;
+}
+
+Recommendation Recommender::update(const Judgement &judgement, double time)
+{
+    const Choice choice = choose(judgement, time);
     Recommendation r;
     r.elevationOnly = !judgement.zonesJudged;
-    r.changed = previous != current_;
-    if (current) {
-        r.index = current;
-        r.name = *current_;
+    r.changed = choice.changed;
+    if (choice.index) {
+        r.index = choice.index;
+        r.name = judgement.satellites[*choice.index].name;
         r.line = "Satelita do użycia: " + r.name;
         if (r.elevationOnly) {
             r.reason = "Tylko według elewacji: " + std::string(zonesNotJudged);
@@ -156,16 +176,9 @@ Recommendation Recommender::update(const Judgement &judgement, double time)
         }
         return r;
     }
-    if (satellites.empty()) {
-        r.reason = "Lista satelitów jest pusta";
-        r.line = "Brak satelity do użycia: lista satelitów jest pusta";
-        return r;
-    }
-    for (const SatelliteJudgement &s : satellites)
-        r.reason += (r.reason.empty() ? "" : ", ") + s.name + " " + verdictText(s, judgement.mask, separator_);
-    if (r.elevationOnly)
-        r.reason += "; " + std::string(zonesNotJudged);
-    r.line = "Brak satelity do użycia: " + r.reason;
+    r.reason = reasonForNone(judgement);
+    r.line = judgement.satellites.empty() ? "Brak satelity do użycia: lista satelitów jest pusta"
+                                          : "Brak satelity do użycia: " + r.reason;
     return r;
 }
 

@@ -112,6 +112,16 @@ public:
     // `time` in seconds, monotonic in the data, from any origin.
     Recommendation update(const Judgement &judgement, double time);
 
+    // The same choice without its words, for many updates in a row (a
+    // voyage's samples): the satellite to use and whether it changed.
+    struct Choice {
+        std::optional<std::size_t> index;
+        bool changed = false;
+    };
+    Choice choose(const Judgement &judgement, double time);
+    // Recommendation::reason where the choice is none.
+    std::string reasonForNone(const Judgement &judgement) const;
+
     // Forgets the choice and the clocks.
     void reset();
 

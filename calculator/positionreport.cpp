@@ -57,6 +57,13 @@ PositionReporter::PositionReporter(std::string separator)
 
 PositionReport PositionReporter::report(const PositionWords &words)
 {
+    PositionReport report;
+    this->report(words, report);
+    return report;
+}
+
+void PositionReporter::report(const PositionWords &words, PositionReport &report)
+{
     // The first word, in the order typed, that is longer than its edit
     // allows or does not read, is refused. The entry reads every word and
     // shows the entry error for one it cannot read; so the words are read
@@ -85,34 +92,39 @@ PositionReport PositionReporter::report(const PositionWords &words)
         if (message.kind == MessageKind::Error)
             refuse();
 
-    PositionReport report;
-    report.latitude = {window_.editText(Edit::LatDegrees), window_.editText(Edit::LatMinutes),
-                       window_.positionLine(PositionLine::Latitude)};
-    report.longitude = {window_.editText(Edit::LonDegrees), window_.editText(Edit::LonMinutes),
-                        window_.positionLine(PositionLine::Longitude)};
+    report.latitude.degrees = window_.editText(Edit::LatDegrees);
+    report.latitude.minutes = window_.editText(Edit::LatMinutes);
+    report.latitude.line = window_.positionLine(PositionLine::Latitude);
+    report.longitude.degrees = window_.editText(Edit::LonDegrees);
+    report.longitude.minutes = window_.editText(Edit::LonMinutes);
+    report.longitude.line = window_.positionLine(PositionLine::Longitude);
 
-    report.satellites.reserve(allSatellites.size());
-    for (Satellite satellite : allSatellites) {
-        SatelliteShown shown;
+    // Each satellite on a copy of the window as the entry left it. A click
+    // on a box touches only that box, its labels, the messages and the
+    // calculator state: so one copy serves every box, with the state and
+    // the messages set back before each click.
+    ownWindow_.showAs(window_);
+    report.satellites.resize(allSatellites.size());
+    for (std::size_t i = 0; i < allSatellites.size(); ++i) {
+        const Satellite satellite = allSatellites[i];
+        SatelliteShown &shown = report.satellites[i];
+        shown = SatelliteShown{};
         shown.satellite = satellite;
         shown.available = window_.satelliteEnabled(satellite);
-        if (shown.available) {
-            // Each satellite on its own copy of the window, as the entry left it.
-            ownState_ = state_;
-            ownWindow_.showAs(window_);
-            try {
-                ownWindow_.clickSatellite(satellite);
-                shown.elevation = labelNumber(ownWindow_.result(satellite, Result::Elevation));
-                shown.azimuth = labelNumber(ownWindow_.result(satellite, Result::Azimuth));
-                for (const auto &message : ownWindow_.messages())
-                    shown.warning = shown.warning || message.kind == MessageKind::Warning;
-            } catch (const CalcError &e) {
-                shown.error = e.what();
-            }
+        if (!shown.available)
+            continue;
+        ownState_ = state_;
+        ownWindow_.clearMessages();
+        try {
+            ownWindow_.clickSatellite(satellite);
+            shown.elevation = labelNumber(ownWindow_.result(satellite, Result::Elevation));
+            shown.azimuth = labelNumber(ownWindow_.result(satellite, Result::Azimuth));
+            for (const auto &message : ownWindow_.messages())
+                shown.warning = shown.warning || message.kind == MessageKind::Warning;
+        } catch (const CalcError &e) {
+            shown.error = e.what();
         }
-        report.satellites.push_back(shown);
     }
-    return report;
 }
 
 } // namespace calc

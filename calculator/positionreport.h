@@ -61,6 +61,9 @@ public:
     PositionReporter &operator=(const PositionReporter &) = delete;
 
     PositionReport report(const PositionWords &words);
+    // The same into `report`, whose texts and list are reused. Throws as
+    // report(words); `report` is then left half-written.
+    void report(const PositionWords &words, PositionReport &report);
 
 private:
     std::string separator_;

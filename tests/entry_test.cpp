@@ -3,6 +3,10 @@
 #include "calculator/positionreport.h"
 #include "calculator/utf8.h"
 
+#include <cstdio>
+#include <optional>
+#include <string>
+
 #include <gtest/gtest.h>
 
 using namespace calc;
@@ -309,4 +313,67 @@ TEST(EntryWithFullStop, OwnTextsUseTheRegionalSeparator)
     EXPECT_TRUE(window.messages().empty());
     EXPECT_EQ(state.latTotal, CalcValue::fixedFromCount(0));
     EXPECT_EQ(window.positionLine(PositionLine::Longitude), "000 st. 00.0 min. East");
+}
+
+// A reporter keeps its windows from report to report and ticks every box on
+// one copy of the entry; each box must still show what ticking it alone on a
+// fresh window shows. Positions over the globe, with both separators: boxes
+// enabled and not, low elevations with their warning, the date line.
+TEST(Report, EachBoxShowsWhatItShowsAloneOnAFreshWindow)
+{
+    const auto number = [](const std::string &label) -> std::optional<int> {
+        if (label.empty())
+            return std::nullopt;
+        return std::stoi(label);
+    };
+    for (const std::string separator : {",", "."}) {
+        PositionReporter reporter(separator);
+        PositionReport report;
+        int shown = 0, warned = 0, unavailable = 0;
+        for (const char *latDegrees : {"00", "07", "45", "71", "80"})
+            for (Hemisphere ns : {Hemisphere::North, Hemisphere::South})
+                for (int lon = 0; lon <= 180; lon += 3)
+                    for (Hemisphere ew : {Hemisphere::West, Hemisphere::East}) {
+                        char lonDegrees[8], minutes[16];
+                        std::snprintf(lonDegrees, sizeof lonDegrees, "%03d", lon);
+                        std::snprintf(minutes, sizeof minutes, "%02d%s%d", lon * 7 % 60, separator.c_str(), lon % 10);
+                        const PositionWords words{latDegrees, minutes, ns, lonDegrees, minutes, ew};
+                        reporter.report(words, report);
+                        ASSERT_EQ(report.satellites.size(), allSatellites.size());
+                        for (std::size_t i = 0; i < allSatellites.size(); ++i) {
+                            const Satellite satellite = allSatellites[i];
+                            CalculatorState state;
+                            MemoryWindow alone(state, separator);
+                            alone.type(Edit::LatDegrees, words.latDegrees);
+                            alone.type(Edit::LatMinutes, words.latMinutes);
+                            alone.clickHemisphere(ns);
+                            alone.type(Edit::LonDegrees, words.lonDegrees);
+                            alone.type(Edit::LonMinutes, words.lonMinutes);
+                            alone.clickHemisphere(ew);
+                            const SatelliteShown &got = report.satellites[i];
+                            const std::string where = std::string(latDegrees) + " " + minutes + " " + lonDegrees + " " +
+                                                      std::string(satelliteData(satellite).name);
+                            EXPECT_EQ(got.satellite, satellite) << where;
+                            EXPECT_EQ(got.available, alone.satelliteEnabled(satellite)) << where;
+                            if (!alone.satelliteEnabled(satellite)) {
+                                ++unavailable;
+                                continue;
+                            }
+                            alone.clickSatellite(satellite);
+                            bool warning = false;
+                            for (const auto &message : alone.messages())
+                                warning = warning || message.kind == MessageKind::Warning;
+                            EXPECT_EQ(got.elevation, number(alone.result(satellite, Result::Elevation))) << where;
+                            EXPECT_EQ(got.azimuth, number(alone.result(satellite, Result::Azimuth))) << where;
+                            EXPECT_EQ(got.warning, warning) << where;
+                            EXPECT_FALSE(got.error) << where;
+                            ++shown;
+                            warned += warning;
+                        }
+                    }
+        // The table reaches every case it is for.
+        EXPECT_GT(shown, 1000);
+        EXPECT_GT(warned, 50);
+        EXPECT_GT(unavailable, 1000);
+    }
 }

@@ -11,6 +11,10 @@
 #include <thread>
 #include <utility>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 namespace voyage {
 
 namespace {
@@ -19,6 +23,24 @@ bool sameWords(const nmea::FixWords &a, const nmea::FixWords &b)
 {
     return a.latDegrees == b.latDegrees && a.latMinutes == b.latMinutes && a.latHemisphere == b.latHemisphere &&
            a.lonDegrees == b.lonDegrees && a.lonMinutes == b.lonMinutes && a.lonHemisphere == b.lonHemisphere;
+}
+
+// A large buffer filled once, sample after sample, asked for in huge pages
+// where the system gives them on request (Linux's transparent huge pages in
+// their "madvise" mode): a month's samples would otherwise cost some 3 000
+// page faults, paid on the thread that takes the samples in order.
+void preferHugePages(const void *data, std::size_t bytes)
+{
+#if defined(__linux__)
+    constexpr std::uintptr_t huge = std::uintptr_t{2} << 20;
+    const auto begin = (reinterpret_cast<std::uintptr_t>(data) + huge - 1) & ~(huge - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(huge - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
+#else
+    (void)data;
+    (void)bytes;
+#endif
 }
 
 } // namespace
@@ -34,34 +56,37 @@ struct Worker {
     // The calculator's figures for the last words entered: a ship lying at a
     // waypoint, or sailing slowly, keeps its words from sample to sample.
     std::optional<nmea::FixWords> words;
-    std::optional<calc::PositionReport> report;
+    calc::PositionReport report;  // its texts reused from sample to sample
+    bool taken = false;           // the calculator took the words
 
     // The calculator's figures for the position's words; nothing when it
     // does not take them.
-    const std::optional<calc::PositionReport> &calculator(double latitude, double longitude)
+    const calc::PositionReport *calculator(double latitude, double longitude)
     {
         nmea::FixWords now = nmea::fixWords(latitude, longitude, separator);
-        if (words && sameWords(*words, now))
-            return report;
-        try {
-            report = reporter.report(navigation::positionWords(now));
-        } catch (const calc::BadPositionWord &) {
-            report.reset();
+        if (!words || !sameWords(*words, now)) {
+            try {
+                reporter.report(navigation::positionWords(now), report);
+                taken = true;
+            } catch (const calc::BadPositionWord &) {
+                taken = false;
+            }
+            words = std::move(now);
         }
-        words = std::move(now);
-        return report;
+        return taken ? &report : nullptr;
     }
 };
 
 // A sample worked out on its own, waiting for the satellite to use.
 struct Prepared {
+    Sample where;
     pointing::Judgement judgement;
     std::vector<std::optional<CalculatorShown>> calculator;  // for each satellite of the list
 };
 
 struct LookAhead::State {
     AheadResult result;
-    std::vector<Sample> where;
+    Sampler sampler;
     std::vector<std::optional<calc::Satellite>> regions;  // for each satellite of the list
     std::string separator;
     pointing::Recommender recommender;
@@ -74,17 +99,16 @@ struct LookAhead::State {
 
     State(const TimedRoute &route, pointing::Installation installation, double stepMinutes, std::string sep,
           unsigned threads)
-        : separator(std::move(sep)), recommender(std::numeric_limits<double>::infinity(), separator)
+        : sampler(checked(route, stepMinutes), stepMinutes),
+          separator(std::move(sep)),
+          recommender(std::numeric_limits<double>::infinity(), separator)
     {
-        if (!(stepMinutes > 0))
-            throw std::invalid_argument("voyage::LookAhead: the step must be above 0");
-        if (sampleCount(route, stepMinutes) > maxLookAheadSamples)
-            throw std::invalid_argument("voyage::LookAhead: too many samples");
-        where = sample(route, stepMinutes);
         result.installation = std::move(installation);
         result.stepMinutes = stepMinutes;
-        result.samples.reserve(where.size());
-        result.satellites.reserve(where.size() * result.installation.satellites.size());
+        result.samples.reserve(sampler.count());
+        result.satellites.reserve(sampler.count() * result.installation.satellites.size());
+        preferHugePages(result.samples.data(), result.samples.capacity() * sizeof(SampleAhead));
+        preferHugePages(result.satellites.data(), result.satellites.capacity() * sizeof(SatelliteAhead));
         for (const pointing::SatelliteEntry &satellite : result.installation.satellites)
             regions.push_back(pointing::region(satellite));
         offered.assign(regions.size(), 0);
@@ -94,13 +118,25 @@ struct LookAhead::State {
             workers.push_back(std::make_unique<Worker>(separator));
     }
 
-    void prepare(Worker &worker, std::size_t i, Prepared &out) const
+    // The route, once the step and the count of samples are known to be right.
+    static const TimedRoute &checked(const TimedRoute &route, double stepMinutes)
     {
-        const Sample &s = where[i];
+        if (!(stepMinutes > 0))
+            throw std::invalid_argument("voyage::LookAhead: the step must be above 0");
+        if (sampleCount(route, stepMinutes) > maxLookAheadSamples)
+            throw std::invalid_argument("voyage::LookAhead: too many samples");
+        return route;
+    }
+
+    // Sample i found on the route and worked out on its own.
+    void prepare(Worker &worker, std::size_t i, Prepared &out)
+    {
+        out.where = sampler.at(i);
+        const Sample &s = out.where;
         const pointing::Installation &installation = result.installation;
         out.judgement = pointing::judge(installation.satellites, installation.zones, installation.mask, s.latitude,
                                         s.longitude, s.course);
-        const std::optional<calc::PositionReport> &report = worker.calculator(s.latitude, s.longitude);
+        const calc::PositionReport *report = worker.calculator(s.latitude, s.longitude);
         out.calculator.assign(regions.size(), std::nullopt);
         for (std::size_t k = 0; k < regions.size(); ++k)
             if (regions[k] && report)
@@ -134,9 +170,9 @@ struct LookAhead::State {
     void next(Prepared &ready)
     {
         const std::size_t i = result.samples.size();
-        const Sample &s = where[i];
+        const Sample &s = ready.where;
         const pointing::Judgement &judgement = ready.judgement;
-        const pointing::Recommendation recommendation = recommender.update(judgement, s.time);
+        const std::optional<std::size_t> now = recommender.choose(judgement, s.time).index;
 
         for (std::size_t k = 0; k < judgement.satellites.size(); ++k) {
             const pointing::SatelliteJudgement &judged = judgement.satellites[k];
@@ -160,7 +196,6 @@ struct LookAhead::State {
         }
 
         const std::optional<std::size_t> before = i > 0 ? result.samples.back().recommended : std::nullopt;
-        const std::optional<std::size_t> now = recommendation.index;
         if (before && now && *before != *now) {
             AheadEvent event;
             event.kind = AheadEvent::Kind::Handover;
@@ -175,17 +210,18 @@ struct LookAhead::State {
                 AheadEvent event;
                 event.kind = AheadEvent::Kind::NoSatellite;
                 event.sample = i;
-                event.reasons.push_back(recommendation.reason);
+                event.reasons.push_back(recommender.reasonForNone(judgement));
                 openStretch = result.events.size();
                 result.events.push_back(std::move(event));
                 ++result.summary.stretches;
             } else {
                 std::vector<std::string> &reasons = result.events[*openStretch].reasons;
-                if (std::find(reasons.begin(), reasons.end(), recommendation.reason) == reasons.end())
-                    reasons.push_back(recommendation.reason);
+                std::string reason = recommender.reasonForNone(judgement);
+                if (std::find(reasons.begin(), reasons.end(), reason) == reasons.end())
+                    reasons.push_back(std::move(reason));
             }
         } else if (openStretch) {
-            closeStretch(i, false);
+            closeStretch(i, s.time, false);
         }
         // The calculator's events after those of the satellite to use.
         for (AheadEvent &event : pending)
@@ -195,23 +231,24 @@ struct LookAhead::State {
         result.samples.push_back({s, now});
     }
 
-    void closeStretch(std::size_t end, bool withVoyage)
+    // The stretch ends at sample `end`, at `endTime`.
+    void closeStretch(std::size_t end, double endTime, bool withVoyage)
     {
         AheadEvent &event = result.events[*openStretch];
         event.endSample = end;
         event.endsWithVoyage = withVoyage;
-        result.summary.secondsWithout += where[end].time - where[event.sample].time;
+        result.summary.secondsWithout += endTime - result.samples[event.sample].where.time;
         openStretch.reset();
     }
 
     void finish()
     {
         if (openStretch)
-            closeStretch(where.size() - 1, true);
+            closeStretch(result.samples.size() - 1, result.samples.back().where.time, true);
         AheadSummary &summary = result.summary;
         summary.samples = result.samples.size();
-        summary.start = where.front().time;
-        summary.end = where.back().time;
+        summary.start = result.samples.front().where.time;
+        summary.end = result.samples.back().where.time;
         summary.first = result.samples.front().recommended;
         summary.last = result.samples.back().recommended;
     }
@@ -227,13 +264,13 @@ LookAhead::LookAhead(const TimedRoute &route, pointing::Installation installatio
 
 LookAhead::~LookAhead() = default;
 
-std::size_t LookAhead::total() const { return state_->where.size(); }
+std::size_t LookAhead::total() const { return state_->sampler.count(); }
 std::size_t LookAhead::done() const { return state_->result.samples.size(); }
 
 bool LookAhead::advance(std::size_t count)
 {
     State &state = *state_;
-    const std::size_t total = state.where.size();
+    const std::size_t total = state.sampler.count();
     if (state.result.samples.size() == total)
         return true;
     const std::size_t end = std::min(total, state.result.samples.size() + count);

@@ -24,7 +24,9 @@ double stepSeconds(double stepMinutes)
     return stepMinutes * 60;
 }
 
-struct Legs {
+} // namespace
+
+struct Sampler::Legs {
     std::vector<LegLine> lines;
     std::vector<double> runBefore;  // metres along the route to each waypoint
 
@@ -53,8 +55,6 @@ struct Legs {
     }
 };
 
-} // namespace
-
 std::size_t sampleCount(const TimedRoute &route, double stepMinutes)
 {
     const double step = stepSeconds(stepMinutes);
@@ -63,44 +63,56 @@ std::size_t sampleCount(const TimedRoute &route, double stepMinutes)
     return (steps > 0 ? static_cast<std::size_t>(steps) : 0) + 1;
 }
 
+Sampler::Sampler(const TimedRoute &route, double stepMinutes)
+    : timed_(route),
+      step_(stepSeconds(stepMinutes)),
+      count_(sampleCount(route, stepMinutes)),
+      legs_(std::make_unique<const Legs>(timed_.route))
+{
+}
+
+Sampler::~Sampler() = default;
+
+Sample Sampler::at(std::size_t i) const
+{
+    const Route &route = timed_.route;
+    const std::size_t last = route.waypoints.size() - 1;
+    const double t = i + 1 == count_ ? timed_.end() : timed_.start() + static_cast<double>(i) * step_;
+    // The last waypoint reached: the arrivals after the first never go back.
+    const auto arrivals = timed_.arrival.begin() + 1;
+    const auto w = static_cast<std::size_t>(std::upper_bound(arrivals, arrivals + static_cast<std::ptrdiff_t>(last), t) -
+                                            arrivals);
+    Sample s;
+    s.time = t;
+    if (w == last || t <= timed_.departure[w]) {
+        const Waypoint &at = route.waypoints[w];
+        s.latitude = at.latitude;
+        s.longitude = normalLongitude(at.longitude);
+        s.course = w < last ? legs_->courseLeaving(w) : legs_->courseLeaving(last);
+        s.leg = static_cast<int>(w < last ? w : last - 1);
+        s.waypoint = static_cast<int>(w);
+        s.distanceRunNm = legs_->runBefore[w] / metresPerNauticalMile;
+    } else {
+        const LegLine &line = legs_->lines[w];
+        const double share = (t - timed_.departure[w]) / (timed_.arrival[w + 1] - timed_.departure[w]);
+        const double along = share * line.metres();
+        const LegPoint p = line.at(along);
+        s.latitude = p.latitude;
+        s.longitude = p.longitude;
+        s.course = line.metres() > pointLike ? p.azimuth : legs_->courseLeaving(w);
+        s.leg = static_cast<int>(w);
+        s.distanceRunNm = (legs_->runBefore[w] + along) / metresPerNauticalMile;
+    }
+    return s;
+}
+
 std::vector<Sample> sample(const TimedRoute &timed, double stepMinutes)
 {
-    const double step = stepSeconds(stepMinutes);
-    const std::size_t count = sampleCount(timed, stepMinutes);
-    const Route &route = timed.route;
-    const Legs legs(route);
-    const std::size_t last = route.waypoints.size() - 1;
-
+    const Sampler sampler(timed, stepMinutes);
     std::vector<Sample> samples;
-    samples.reserve(count);
-    std::size_t w = 0;  // the last waypoint reached
-    for (std::size_t i = 0; i < count; ++i) {
-        const double t = i + 1 == count ? timed.end() : timed.start() + static_cast<double>(i) * step;
-        while (w < last && t >= timed.arrival[w + 1])
-            ++w;
-        Sample s;
-        s.time = t;
-        if (w == last || t <= timed.departure[w]) {
-            const Waypoint &at = route.waypoints[w];
-            s.latitude = at.latitude;
-            s.longitude = normalLongitude(at.longitude);
-            s.course = w < last ? legs.courseLeaving(w) : legs.courseLeaving(last);
-            s.leg = static_cast<int>(w < last ? w : last - 1);
-            s.waypoint = static_cast<int>(w);
-            s.distanceRunNm = legs.runBefore[w] / metresPerNauticalMile;
-        } else {
-            const LegLine &line = legs.lines[w];
-            const double share = (t - timed.departure[w]) / (timed.arrival[w + 1] - timed.departure[w]);
-            const double along = share * line.metres();
-            const LegPoint p = line.at(along);
-            s.latitude = p.latitude;
-            s.longitude = p.longitude;
-            s.course = line.metres() > pointLike ? p.azimuth : legs.courseLeaving(w);
-            s.leg = static_cast<int>(w);
-            s.distanceRunNm = (legs.runBefore[w] + along) / metresPerNauticalMile;
-        }
-        samples.push_back(s);
-    }
+    samples.reserve(sampler.count());
+    for (std::size_t i = 0; i < sampler.count(); ++i)
+        samples.push_back(sampler.at(i));
     return samples;
 }
 

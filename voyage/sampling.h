@@ -7,6 +7,7 @@
 #include "voyage/timing.h"
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 namespace voyage {
@@ -33,6 +34,27 @@ struct Sample {
 // with sampleCount first.
 std::vector<Sample> sample(const TimedRoute &route, double stepMinutes = defaultStepMinutes);
 std::size_t sampleCount(const TimedRoute &route, double stepMinutes = defaultStepMinutes);
+
+// The same samples one at a time and in any order, so that threads can
+// share them out: at(i) is sample(route, stepMinutes)[i]. Keeps a copy of
+// what it needs of the route.
+class Sampler {
+public:
+    Sampler(const TimedRoute &route, double stepMinutes);  // std::invalid_argument as sample
+    ~Sampler();
+    Sampler(const Sampler &) = delete;
+    Sampler &operator=(const Sampler &) = delete;
+
+    std::size_t count() const { return count_; }
+    Sample at(std::size_t i) const;  // i < count()
+
+private:
+    struct Legs;
+    TimedRoute timed_;
+    double step_;
+    std::size_t count_;
+    std::unique_ptr<const Legs> legs_;
+};
 
 struct GeoPoint {
     double latitude = 0;

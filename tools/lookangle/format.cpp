@@ -17,25 +17,28 @@ std::string fixed(double value, int decimals)
     return std::string(text, result.ptr);
 }
 
-void appendFixed(std::string &out, double value, int decimals)
+char *writeFixed(char *at, double value, int decimals)
 {
     static constexpr double scales[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
     const double scaled = value * scales[decimals];
-    if (!(std::fabs(scaled) < 1e15)) {  // also a NaN
-        out += fixed(value, decimals);
-        return;
-    }
-    const long long whole = std::llround(scaled);
+    if (!(std::fabs(scaled) < 1e15))  // also a NaN
+        return nullptr;
+    // The nearest whole number, halves away from zero, as std::llround
+    // gives it: below 2^52 the fraction is exact.
+    long long whole = static_cast<long long>(scaled);
+    const double fraction = scaled - static_cast<double>(whole);
+    if (fraction >= 0.5)
+        ++whole;
+    else if (fraction <= -0.5)
+        --whole;
     static constexpr unsigned long long powers[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000,
                                                     100000000, 1000000000};
     const unsigned long long magnitude = whole < 0 ? 0ULL - static_cast<unsigned long long>(whole)
                                                    : static_cast<unsigned long long>(whole);
     // The whole degrees, then the decimals with their leading zeros.
-    char text[48];
-    char *at = text;
     if (whole < 0)
         *at++ = '-';
-    at = std::to_chars(at, text + 24, magnitude / powers[decimals]).ptr;
+    at = std::to_chars(at, at + 16, magnitude / powers[decimals]).ptr;
     if (decimals > 0) {
         *at = '.';
         unsigned long long fraction = magnitude % powers[decimals];
@@ -43,7 +46,26 @@ void appendFixed(std::string &out, double value, int decimals)
             at[i] = static_cast<char>('0' + fraction % 10);
         at += decimals + 1;
     }
-    out.append(text, at);
+    return at;
+}
+
+void appendFixed(std::string &out, double value, int decimals)
+{
+    char text[fixedRoom];
+    if (char *end = writeFixed(text, value, decimals))
+        out.append(text, end);
+    else
+        out += fixed(value, decimals);
+}
+
+void appendNumber(std::string &out, const std::optional<int> &n)
+{
+    if (!n) {
+        out += "null";
+        return;
+    }
+    char text[16];
+    out.append(text, std::to_chars(text, text + sizeof text, *n).ptr);
 }
 
 std::string shortest(double value)

@@ -1,6 +1,7 @@
 // Numbers and texts as the tool writes them: the same bytes on every system.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,11 @@ std::string fixed(double value, int decimals);
 // figure already rounded to that many decimals is written as it is, quickly,
 // and never with a minus before zero ("0.0000000").
 void appendFixed(std::string &out, double value, int decimals);
+// The same written at `at`, for a value whose |value × 10^decimals| is below
+// 10^15: at most fixedRoom bytes, and where they end. Nothing for any other
+// value (nullptr): appendFixed writes those.
+inline constexpr std::size_t fixedRoom = 32;
+char *writeFixed(char *at, double value, int decimals);
 // The shortest text that reads back as the same number, with a full stop.
 std::string shortest(double value);
 // One decimal, with a full stop, or with `separator` in its place.
@@ -26,6 +32,7 @@ std::string tenths(double value, const std::string &separator);
 // U+FFFD), with the characters JSON reserves escaped.
 std::string jsonString(std::string_view text);
 std::string jsonNumber(const std::optional<int> &n);      // null when empty
+void appendNumber(std::string &out, const std::optional<int> &n);  // the same, appended
 std::string jsonTenths(const std::optional<double> &n);   // null when empty
 std::string jsonBool(bool value);
 

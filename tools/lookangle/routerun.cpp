@@ -9,10 +9,15 @@
 #include "voyage/route.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <functional>
+#include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace lookangle {
@@ -86,45 +91,91 @@ public:
             zones_.push_back(jsonString(zone.name));
         for (std::size_t k = 0; k < result.installation.satellites.size(); ++k)
             names_.push_back(jsonString(nameOf(result, k)));
+
+        // The longest a line can be: its words and a number's room for each
+        // of its numbers, the longest of the names that can fill a place.
+        const auto longest = [](const std::vector<std::string> &texts) {
+            std::size_t most = 4;  // null
+            for (const std::string &text : texts)
+                most = std::max(most, text.size());
+            return most;
+        };
+        room_ = 128 + 3 * fixedRoom + longest(names_);
+        for (const Printed &p : printed_)
+            room_ += p.json.size() + 160 + 3 * fixedRoom + longest(zones_);
     }
 
+    std::size_t room() const { return room_; }  // the longest a line can be
+
+    // The line is written in place, into room for the longest line, then
+    // cut to its length.
     void append(std::string &out, std::size_t i) const
     {
         const voyage::SampleAhead &sample = result_.samples[i];
-        out += "{\"time\":\"";
-        out += voyage::formatTime(sample.where.time);
-        out += "\",";
-        appendPosition(out, sample.where);
-        out += ",\"course\":";
-        appendFixed(out, calc::bearingToTenth(sample.where.course), 1);
-        out += ",\"satellites\":[";
+        const std::size_t start = out.size();
+        out.resize(start + room_);
+        char *at = out.data() + start;
+        const auto put = [&at](std::string_view text) {
+            std::memcpy(at, text.data(), text.size());
+            at += text.size();
+        };
+        // Every figure of a sample lies well inside writeFixed's range; were
+        // one to lie outside, it would be written as fixed() writes it, or as
+        // null where that is longer than a number's room.
+        const auto number = [&](double value, int decimals) {
+            if (char *end = writeFixed(at, value, decimals)) {
+                at = end;
+                return;
+            }
+            const std::string text = fixed(value, decimals);
+            put(text.size() <= fixedRoom ? std::string_view(text) : "null");
+        };
+        const auto whole = [&at](const std::optional<std::int16_t> &n) {
+            if (n)
+                at = std::to_chars(at, at + 8, *n).ptr;
+            else
+                std::memcpy(std::exchange(at, at + 4), "null", 4);
+        };
+
+        put("{\"time\":\"");
+        put(voyage::formatTime(sample.where.time));
+        put("\",\"latitude\":");
+        number(sample.where.latitude, 7);
+        put(",\"longitude\":");
+        number(sample.where.longitude, 7);
+        put(",\"course\":");
+        number(calc::bearingToTenth(sample.where.course), 1);
+        put(",\"satellites\":[");
         for (std::size_t p = 0; p < printed_.size(); ++p) {
             const voyage::SatelliteAhead &a = result_.satellite(i, printed_[p].index);
             if (p > 0)
-                out += ',';
-            out += printed_[p].json;
-            appendFixed(out, a.shown.elevation, 1);
-            out += ",\"azimuth\":";
-            appendFixed(out, a.shown.azimuth, 1);
-            out += ",\"relative_bearing\":";
-            appendFixed(out, a.bearingFromBow, 1);
-            out += a.verdict == pointing::Verdict::Usable ? ",\"usable\":true" : ",\"usable\":false";
-            out += ",\"blocked_by\":";
-            out += a.zone >= 0 ? zones_[static_cast<std::size_t>(a.zone)] : "null";
-            out += ",\"calculator\":";
+                put(",");
+            put(printed_[p].json);
+            number(a.shown.elevation, 1);
+            put(",\"azimuth\":");
+            number(a.shown.azimuth, 1);
+            put(",\"relative_bearing\":");
+            number(a.bearingFromBow, 1);
+            put(a.verdict == pointing::Verdict::Usable ? ",\"usable\":true" : ",\"usable\":false");
+            put(",\"blocked_by\":");
+            put(a.zone >= 0 ? std::string_view(zones_[static_cast<std::size_t>(a.zone)]) : "null");
+            put(",\"calculator\":");
             if (a.calculator) {
-                out += "{\"elevation\":" + jsonNumber(a.calculator->elevation) +
-                       ",\"azimuth\":" + jsonNumber(a.calculator->azimuth);
+                put("{\"elevation\":");
+                whole(a.calculator->elevation);
+                put(",\"azimuth\":");
+                whole(a.calculator->azimuth);
                 if (a.calculator->failed)
-                    out += ",\"failed\":true";
-                out += "}}";
+                    put(",\"failed\":true");
+                put("}}");
             } else {
-                out += "null}";
+                put("null}");
             }
         }
-        out += "],\"recommended\":";
-        out += sample.recommended ? names_[*sample.recommended] : "null";
-        out += "}\n";
+        put("],\"recommended\":");
+        put(sample.recommended ? std::string_view(names_[*sample.recommended]) : "null");
+        put("}\n");
+        out.resize(static_cast<std::size_t>(at - out.data()));
     }
 
 private:
@@ -135,6 +186,7 @@ private:
     const AheadResult &result_;
     std::vector<Printed> printed_;
     std::vector<std::string> zones_, names_;
+    std::size_t room_ = 0;
 };
 
 void appendEventJson(std::string &out, const AheadResult &result, const AheadEvent &event)
@@ -277,12 +329,15 @@ int plannedRoute(const Options &options)
     Output out;
     if (options.json) {
         // A block of lines at a time, its parts written on every core, each
-        // sample followed by its events, then written out in order.
+        // sample followed by its events, then written out in order. The
+        // blocks are small enough for the parts' memory to be taken once and
+        // reused: each page taken costs a fault.
         const SampleJson samples(options, result);
         const std::size_t threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
         std::vector<std::string> parts(threads);
         const auto write = [&](std::size_t from, std::size_t to, std::string &text) {
             text.clear();
+            text.reserve((to - from) * samples.room());
             auto event = std::lower_bound(result.events.begin(), result.events.end(), from,
                                           [](const AheadEvent &e, std::size_t i) { return e.sample < i; });
             for (std::size_t i = from; i < to; ++i) {
@@ -291,7 +346,7 @@ int plannedRoute(const Options &options)
                     appendEventJson(text, result, *event);
             }
         };
-        constexpr std::size_t block = 8192;
+        constexpr std::size_t block = 2048;
         for (std::size_t begin = 0; begin < result.samples.size(); begin += block) {
             const std::size_t count = std::min(block, result.samples.size() - begin);
             std::vector<std::thread> others;

@@ -220,6 +220,28 @@ TEST(LookAhead, InPiecesTheSameAsAtOnceAndCancelledWithNothing)
     EXPECT_EQ(done, count);
 }
 
+// A voyage of several blocks of samples, worked out by the threads while the
+// samples before are taken in order: the same on one thread or four, at
+// once or in pieces that end inside the blocks.
+TEST(LookAhead, ALongVoyageTheSameOnAnyThreadsAndInAnyPieces)
+{
+    const voyage::TimedRoute route = sailing({{5, 50}, {-5, 75}, {0, 100}}, 12);
+    const std::size_t count = voyage::sampleCount(route, 1);
+    ASSERT_GT(count, 3 * 4096u);
+    const auto one = voyage::lookAhead(route, superstructure(), 1, ",", nullptr, nullptr, 1);
+    ASSERT_TRUE(one);
+    EXPECT_GT(one->events.size(), 0u);
+    const std::string csv = voyage::samplesCsv(*one);
+    for (const unsigned threads : {2u, 4u})
+        for (const std::size_t piece : {std::size_t{1000}, count}) {
+            voyage::LookAhead ahead(route, superstructure(), 1, ",", threads);
+            while (!ahead.advance(piece)) {
+            }
+            EXPECT_EQ(voyage::samplesCsv(ahead.result()), csv) << threads << " threads, pieces of " << piece;
+            EXPECT_EQ(kinds(ahead.result()), kinds(*one));
+        }
+}
+
 TEST(LookAhead, RefusesAStepNotAboveZeroOrTooManySamples)
 {
     const voyage::TimedRoute route = sailing(boxOffGdansk, 10);

@@ -13,6 +13,7 @@
 
 #if defined(__linux__)
 #include <sys/mman.h>
+#include <unistd.h>
 #endif
 
 namespace voyage {
@@ -25,18 +26,25 @@ bool sameWords(const nmea::FixWords &a, const nmea::FixWords &b)
            a.lonDegrees == b.lonDegrees && a.lonMinutes == b.lonMinutes && a.lonHemisphere == b.lonHemisphere;
 }
 
-// A large buffer filled once, sample after sample, asked for in huge pages
-// where the system gives them on request (Linux's transparent huge pages in
-// their "madvise" mode): a month's samples would otherwise cost some 3 000
-// page faults, paid on the thread that takes the samples in order.
-void preferHugePages(const void *data, std::size_t bytes)
+// A large buffer filled once, sample after sample: on Linux its pages are
+// asked for as huge pages (transparent huge pages, in their "madvise" mode)
+// and taken at once, in one call. Taken page by page, a month's samples
+// cost some 3 000 page faults, paid on the thread that takes the samples in
+// order. Where the system has neither, nothing changes.
+void takePagesAtOnce(const void *data, std::size_t bytes)
 {
 #if defined(__linux__)
     constexpr std::uintptr_t huge = std::uintptr_t{2} << 20;
-    const auto begin = (reinterpret_cast<std::uintptr_t>(data) + huge - 1) & ~(huge - 1);
-    const auto end = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(huge - 1);
+    const auto start = reinterpret_cast<std::uintptr_t>(data);
+    const auto begin = (start + huge - 1) & ~(huge - 1);
+    const auto end = (start + bytes) & ~(huge - 1);
     if (end > begin)
         madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
+#if defined(MADV_POPULATE_WRITE)
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto first = start & ~(page - 1);
+    madvise(reinterpret_cast<void *>(first), start + bytes - first, MADV_POPULATE_WRITE);
+#endif
 #else
     (void)data;
     (void)bytes;
@@ -92,10 +100,12 @@ struct LookAhead::State {
     pointing::Recommender recommender;
     std::vector<char> offered;  // for each satellite: the calculator offered it at the last sample
     std::optional<std::size_t> openStretch;  // the event of the stretch still running
-    // The threads' own windows (the first is the caller's), and the samples
-    // they worked out, ahead of those taken.
+    // The threads' own windows (the first is the caller's); the samples
+    // they worked out ahead of those taken, [readyBegin, readyEnd), and room
+    // for the block after them.
     std::vector<std::unique_ptr<Worker>> workers;
-    std::vector<Prepared> prepared;
+    std::vector<Prepared> ready, spare;
+    std::size_t readyBegin = 0, readyEnd = 0;
 
     State(const TimedRoute &route, pointing::Installation installation, double stepMinutes, std::string sep,
           unsigned threads)
@@ -107,8 +117,8 @@ struct LookAhead::State {
         result.stepMinutes = stepMinutes;
         result.samples.reserve(sampler.count());
         result.satellites.reserve(sampler.count() * result.installation.satellites.size());
-        preferHugePages(result.samples.data(), result.samples.capacity() * sizeof(SampleAhead));
-        preferHugePages(result.satellites.data(), result.satellites.capacity() * sizeof(SatelliteAhead));
+        takePagesAtOnce(result.samples.data(), result.samples.capacity() * sizeof(SampleAhead));
+        takePagesAtOnce(result.satellites.data(), result.satellites.capacity() * sizeof(SatelliteAhead));
         for (const pointing::SatelliteEntry &satellite : result.installation.satellites)
             regions.push_back(pointing::region(satellite));
         offered.assign(regions.size(), 0);
@@ -146,22 +156,27 @@ struct LookAhead::State {
                             CalculatorShown{shown.elevation, shown.azimuth, shown.warning, shown.error.has_value()};
     }
 
-    // Samples [begin, end) worked out into `prepared`, on the threads there
-    // are when there is enough to share.
-    void prepareRange(std::size_t begin, std::size_t end)
+    // Samples [begin, end) worked out into `into`, on the threads there are
+    // when there is enough to share: each takes the next few samples until
+    // none are left. This thread first does `before`, then joins in, so
+    // that the others work while it does.
+    template <typename Before>
+    void prepareRange(std::size_t begin, std::size_t end, std::vector<Prepared> &into, Before before)
     {
-        const std::size_t count = end - begin;
-        prepared.resize(count);
-        const std::size_t threads = count >= 512 ? workers.size() : 1;
-        const auto part = [&](std::size_t t) {
-            const std::size_t from = begin + count * t / threads, to = begin + count * (t + 1) / threads;
-            for (std::size_t i = from; i < to; ++i)
-                prepare(*workers[t], i, prepared[i - begin]);
+        constexpr std::size_t few = 64;
+        into.resize(end - begin);
+        std::atomic<std::size_t> next{begin};
+        const auto work = [&](Worker &worker) {
+            for (std::size_t from; (from = next.fetch_add(few, std::memory_order_relaxed)) < end;)
+                for (std::size_t i = from; i < std::min(end, from + few); ++i)
+                    prepare(worker, i, into[i - begin]);
         };
         std::vector<std::thread> others;
-        for (std::size_t t = 1; t < threads; ++t)
-            others.emplace_back(part, t);
-        part(0);
+        if (end - begin >= 512)
+            for (std::size_t t = 1; t < workers.size(); ++t)
+                others.emplace_back(work, std::ref(*workers[t]));
+        before();
+        work(*workers[0]);
         for (std::thread &other : others)
             other.join();
     }
@@ -274,14 +289,31 @@ bool LookAhead::advance(std::size_t count)
     if (state.result.samples.size() == total)
         return true;
     const std::size_t end = std::min(total, state.result.samples.size() + count);
-    // A block at a time: worked out on every thread, then taken in order.
+    // A block at a time, worked out on every thread; while the threads work
+    // out the next block, this thread takes the samples of the one before in
+    // order, then joins them.
     constexpr std::size_t block = 4096;
+    const auto take = [&state](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i)
+            state.next(state.ready[i - state.readyBegin]);
+    };
     while (state.result.samples.size() < end) {
         const std::size_t begin = state.result.samples.size();
-        const std::size_t upTo = std::min(end, begin + block);
-        state.prepareRange(begin, upTo);
-        for (std::size_t i = begin; i < upTo; ++i)
-            state.next(state.prepared[i - begin]);
+        if (begin >= state.readyEnd) {
+            state.prepareRange(begin, std::min(total, begin + block), state.ready, [] {});
+            state.readyBegin = begin;
+            state.readyEnd = std::min(total, begin + block);
+        }
+        const std::size_t upTo = std::min(end, state.readyEnd);
+        if (upTo < state.readyEnd || upTo == total) {
+            take(begin, upTo);
+            continue;
+        }
+        const std::size_t after = std::min(total, upTo + block);
+        state.prepareRange(upTo, after, state.spare, [&] { take(begin, upTo); });
+        std::swap(state.ready, state.spare);
+        state.readyBegin = upTo;
+        state.readyEnd = after;
     }
     if (end < total)
         return false;

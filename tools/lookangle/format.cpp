@@ -58,16 +58,6 @@ void appendFixed(std::string &out, double value, int decimals)
         out += fixed(value, decimals);
 }
 
-void appendNumber(std::string &out, const std::optional<int> &n)
-{
-    if (!n) {
-        out += "null";
-        return;
-    }
-    char text[16];
-    out.append(text, std::to_chars(text, text + sizeof text, *n).ptr);
-}
-
 std::string shortest(double value)
 {
     char text[32];

@@ -32,7 +32,6 @@ std::string tenths(double value, const std::string &separator);
 // U+FFFD), with the characters JSON reserves escaped.
 std::string jsonString(std::string_view text);
 std::string jsonNumber(const std::optional<int> &n);      // null when empty
-void appendNumber(std::string &out, const std::optional<int> &n);  // the same, appended
 std::string jsonTenths(const std::optional<double> &n);   // null when empty
 std::string jsonBool(bool value);
 

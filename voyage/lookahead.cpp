@@ -165,9 +165,9 @@ struct LookAhead::State {
     {
         constexpr std::size_t few = 64;
         into.resize(end - begin);
-        std::atomic<std::size_t> next{begin};
+        std::atomic<std::size_t> unclaimed{begin};  // the first sample no thread has taken
         const auto work = [&](Worker &worker) {
-            for (std::size_t from; (from = next.fetch_add(few, std::memory_order_relaxed)) < end;)
+            for (std::size_t from; (from = unclaimed.fetch_add(few, std::memory_order_relaxed)) < end;)
                 for (std::size_t i = from; i < std::min(end, from + few); ++i)
                     prepare(worker, i, into[i - begin]);
         };

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Builds Qt for 64-bit Windows (MinGW-w64) from Debian's own source packages,
-# with only what the program needs: Core, Gui, Widgets, Network, Test and
-# SerialPort, the windows and offscreen platform plugins.
+# with only what the program needs: Core, Gui, Widgets, Network and Test, the
+# windows and offscreen platform plugins. (Serial lines are read with the Win32
+# API on Windows: Qt Serial Port is not needed there.)
 #
 #   scripts/build-qt-mingw.sh            # build, or reuse an earlier build
 #
 # The result goes into $INMARSAT_QT_MINGW (default
 # /var/cache/inmarsat-b/qt-6.4.2-mingw), outside the checkout. A stamp there
 # holds a hash of this script, the toolchain file and the source package
-# versions; while they are unchanged, the script reuses the build and returns
+# version; while they are unchanged, the script reuses the build and returns
 # at once, and a build that stopped half-way goes on from where it stopped
 # (its work folder is $INMARSAT_QT_MINGW.work). The sources are the versions of the machine's own Qt packages,
 # whose tools (moc, rcc, uic) the cross build uses, so the two always match.
@@ -25,11 +26,10 @@ prefix=${INMARSAT_QT_MINGW:-/var/cache/inmarsat-b/qt-6.4.2-mingw}
 toolchain=$repo/cmake/mingw-w64-x86_64.cmake
 jobs=${INMARSAT_QT_MINGW_JOBS:-$(nproc)}
 
-# The source packages, as the source versions of the host's Qt packages.
-src_of() { dpkg-query -W -f='${source:Package}=${source:Version}' "$1"; }
-sources=("$(src_of qt6-base-dev-tools)" "$(src_of qt6-serialport-dev)")
-case "${sources[0]}" in qt6-base=6.4.2*) ;; *)
-  echo "build-qt-mingw: the host's Qt is ${sources[0]}, not 6.4.2" >&2; exit 1 ;;
+# The source package, as the source version of the host's Qt package.
+source=$(dpkg-query -W -f='${source:Package}=${source:Version}' qt6-base-dev-tools)
+case "$source" in qt6-base=6.4.2*) ;; *)
+  echo "build-qt-mingw: the host's Qt is $source, not 6.4.2" >&2; exit 1 ;;
 esac
 
 # One build at a time: a second run waits for the first, then reuses its work.
@@ -37,22 +37,15 @@ mkdir -p "$(dirname "$prefix")"
 exec 9>"$prefix.lock"
 flock 9
 
-stamp=$(cat "$0" "$toolchain" <(printf '%s\n' "${sources[@]}") | sha256sum | cut -d' ' -f1)
+stamp=$(cat "$0" "$toolchain" <(printf '%s\n' "$source") | sha256sum | cut -d' ' -f1)
 work=$prefix.work
 log=$prefix.log
-have_serialport() { [ -f "$prefix/lib/cmake/Qt6SerialPort/Qt6SerialPortConfig.cmake" ]; }
 if [ -f "$prefix/inmarsat-stamp" ] && [ "$(cat "$prefix/inmarsat-stamp")" = "$stamp" ]; then
-  if have_serialport; then
-    echo "Qt for MinGW: reusing $prefix"
-    exit 0
-  fi
-  echo "Qt for MinGW: reusing $prefix, adding Qt Serial Port (log: $log)"
-  rebuild_base=false
-else
-  echo "Qt for MinGW: building into $prefix (log: $log)"
-  rebuild_base=true
-  rm -rf "$prefix"
+  echo "Qt for MinGW: reusing $prefix"
+  exit 0
 fi
+echo "Qt for MinGW: building into $prefix (log: $log)"
+rm -rf "$prefix"
 # A build that stopped half-way (interrupted, or the machine went down) goes
 # on where it stopped, if this script and its inputs are unchanged.
 if [ -f "$work/inmarsat-stamp" ] && [ "$(cat "$work/inmarsat-stamp")" = "$stamp" ]; then
@@ -114,8 +107,12 @@ command -v ccache >/dev/null && launcher=(-DQT_USE_CCACHE=ON)
 # printing, D-Bus, Vulkan, XML, Concurrent, TLS with its Schannel backend, the
 # Direct2D plugin and the DirectWrite 3 font database that comes with it
 # (both used only on request at run time), image format plugins, and tablet
-# support (whose Windows header the Debian sources leave out). OpenGL stays
-# in: the windows platform plugin of Qt 6.4.2 does not compile without it
+# support (whose Windows header the Debian sources leave out); HarfBuzz (the
+# program's Polish texts need no shaping: Qt lays them out on its own), the
+# graphics view, the MDI area, the wizard, the font and colour dialogs,
+# Markdown and ODF text, HTTP with its disk cache, and DNS lookups. Qt is built
+# for size (-Os), which also takes less time to compile. OpenGL stays in: the
+# windows platform plugin of Qt 6.4.2 does not compile without it
 # (qwindowswindow.cpp uses QOpenGLStaticContext unguarded).
 configure_base=(
   -G Ninja -DCMAKE_BUILD_TYPE=Release
@@ -132,6 +129,11 @@ configure_base=(
   -DFEATURE_imageformatplugin=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
   -DFEATURE_tabletevent=OFF
   -DFEATURE_zstd=OFF
+  -DFEATURE_optimize_size=ON
+  -DFEATURE_harfbuzz=OFF -DFEATURE_graphicsview=OFF
+  -DFEATURE_mdiarea=OFF -DFEATURE_wizard=OFF -DFEATURE_fontdialog=OFF -DFEATURE_colordialog=OFF
+  -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF
+  -DFEATURE_http=OFF -DFEATURE_networkdiskcache=OFF -DFEATURE_dnslookup=OFF
 )
 
 build() {  # source dir, build dir, configure arguments...
@@ -143,24 +145,10 @@ build() {  # source dir, build dir, configure arguments...
     nice -n 19 cmake --install "$bld"
 }
 
-if $rebuild_base; then
-  base=$(fetch "${sources[0]}") || { echo "Qt for MinGW: cannot fetch ${sources[0]}, see $log" >&2; exit 1; }
-  build "$base" "$work/build-base" "${configure_base[@]}" >>"$log" 2>&1 ||
-    { echo "Qt for MinGW: the build failed, see $log" >&2; exit 1; }
-  echo "$stamp" >"$prefix/inmarsat-stamp"
-fi
-
-# Qt Serial Port: without its sources, Qt is kept without it and the next run
-# tries again.
-if serial=$(fetch "${sources[1]}"); then
-  build "$serial" "$work/build-serialport" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE="$prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
-    -DCMAKE_INSTALL_PREFIX="$prefix" -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF \
-    "${launcher[@]}" >>"$log" 2>&1 ||
-    { echo "Qt for MinGW: the Qt Serial Port build failed, see $log" >&2; exit 1; }
-else
-  echo "Qt for MinGW: cannot fetch ${sources[1]} (see $log); Qt Serial Port is missing" >&2
-fi
+base=$(fetch "$source") || { echo "Qt for MinGW: cannot fetch $source, see $log" >&2; exit 1; }
+build "$base" "$work/build-base" "${configure_base[@]}" >>"$log" 2>&1 ||
+  { echo "Qt for MinGW: the build failed, see $log" >&2; exit 1; }
+echo "$stamp" >"$prefix/inmarsat-stamp"
 echo "== $(date -u '+%F %T') done" >>"$log"
 
 rm -rf "$work"

@@ -5,8 +5,10 @@
 #   sanitize  the same with AddressSanitizer and UBSan, leaks checked at exit;
 #   fuzz      each fuzz target over its seed corpus, then 30 s of fuzzing each
 #             (scripts/fuzz.sh);
-#   package   the Debian package, built and checked (scripts/package-check.sh;
-#             installed with apt-get only where CI is set);
+#   package   the Debian package, made from the default stage's build (the
+#             binaries the tests passed, stripped) and checked
+#             (scripts/package-check.sh; installed with apt-get only where CI
+#             is set);
 #   mingw     the Qt-free parts cross-built for Windows, their tests under Wine
 #             (expat and GeographicLib for Windows: scripts/build-mingw-libs.sh);
 #   mingw-gui the program for Windows, against Qt cross-built from Debian's
@@ -68,7 +70,6 @@ scripts/fuzz.sh 30 | tee "$log/fuzz"
 count "fuzz corpora and runs" $(($(passed_in "$log/fuzz-corpus") + $(grep -c '^   [0-9]* runs' "$log/fuzz")))
 
 echo "== package: the Debian package"
-build package
 ctest --preset package --verbose | tee "$log/package"
 count "package checks" "$(sed -n 's/.*package: \([0-9]*\) passed, 0 failed$/\1/p' "$log/package")"
 

@@ -11,11 +11,11 @@
 # holds a hash of this script, the toolchain file and the source package
 # version; while they are unchanged, the script reuses the build and returns
 # at once, and a build that stopped half-way goes on from where it stopped
-# (its work folder is $INMARSAT_QT_MINGW.work). The sources are the versions of the machine's own Qt packages,
-# whose tools (moc, rcc, uic) the cross build uses, so the two always match.
-# They are fetched with `apt-get source` through deb-src entries derived from
-# the machine's apt sources, with apt's state kept in a private directory: the
-# system's apt configuration is not changed.
+# (its work folder is $INMARSAT_QT_MINGW.work). The source is the version of
+# the machine's own Qt package, whose tools (moc, rcc, uic) the cross build
+# uses, so the two always match. It is fetched with `apt-get source` through
+# deb-src entries derived from the machine's apt sources, with apt's state kept
+# in a private directory: the system's apt configuration is not changed.
 #
 # The build runs at the lowest priority; its log is $INMARSAT_QT_MINGW.log.
 set -euo pipefail

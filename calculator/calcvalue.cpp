@@ -30,7 +30,11 @@ Extended scaled(const CalcValue &v)
     return isFixed(v) ? static_cast<Extended>(v.fixedCount()) : v.toReal() * kTenThousand;
 }
 
-Extended roundTiesEven(Extended x) { return std::nearbyint(x); }
+// In the rounding mode every thread starts with, and the program never
+// changes: to nearest, ties to even. rint is nearbyint that may also raise
+// the inexact flag, which nothing reads; it compiles to one instruction,
+// where nearbyint saves and restores the floating-point environment.
+Extended roundTiesEven(Extended x) { return std::rint(x); }
 
 std::int32_t checkedInt32(Extended rounded)
 {
@@ -374,7 +378,7 @@ std::string numberToText(Extended value, std::string_view separator)
     // A whole number of at most 15 digits, as the calculator's degrees are:
     // the general format gives its plain digits, so they are written without
     // formatting the number in full (the most costly step of a look angle).
-    if (value == std::nearbyint(value) && std::fabs(value) < 1e15L)
+    if (value == roundTiesEven(value) && std::fabs(value) < 1e15L)
         return std::to_string(static_cast<long long>(value));
 
     // 15 significant digits, rounded to nearest: "-d.dddddddddddddde+XX".

@@ -17,7 +17,9 @@ struct Vector {
 // [0, 360)
 double normalisedDegrees(double degrees)
 {
-    double result = std::fmod(degrees, 360.0);
+    // Within a turn either side the remainder is the angle itself, exactly:
+    // only an angle farther out needs fmod, which costs more than the rest.
+    double result = degrees > -360.0 && degrees < 360.0 ? degrees : std::fmod(degrees, 360.0);
     if (result < 0.0)
         result += 360.0;
     if (result >= 360.0)  // a tiny negative remainder plus 360

@@ -37,20 +37,31 @@ std::optional<std::size_t> highest(const std::vector<SatelliteJudgement> &satell
 Judgement judge(std::span<const SatelliteEntry> satellites, std::span<const Zone> zones, double mask,
                 double latitude, double longitude, std::optional<double> heading)
 {
+    Judgement judgement;
+    judge(satellites, zones, mask, latitude, longitude, heading, judgement);
+    return judgement;
+}
+
+void judge(std::span<const SatelliteEntry> satellites, std::span<const Zone> zones, double mask, double latitude,
+           double longitude, std::optional<double> heading, Judgement &judgement)
+{
     if (heading && !std::isfinite(*heading))
         throw std::domain_error("heading is not a finite number");
-    Judgement judgement;
+    const std::optional<calc::Station> station =
+        satellites.empty() ? std::nullopt : std::optional<calc::Station>(std::in_place, latitude, longitude);
     judgement.mask = mask;
     judgement.zonesJudged = heading || zones.empty();
-    if (satellites.empty())
-        return judgement;
-    const calc::Station station(latitude, longitude);
-    judgement.satellites.reserve(satellites.size());
-    for (const SatelliteEntry &satellite : satellites) {
-        SatelliteJudgement &s = judgement.satellites.emplace_back();
+    judgement.satellites.resize(satellites.size());
+    for (std::size_t i = 0; i < satellites.size(); ++i) {
+        const SatelliteEntry &satellite = satellites[i];
+        SatelliteJudgement &s = judgement.satellites[i];
         s.name = satellite.name;
-        s.exact = station.lookAt(satellite.longitude);
+        s.exact = station->lookAt(satellite.longitude);
         s.shown = calc::roundedForDisplay(s.exact);
+        s.bearingFromBow.reset();
+        s.verdict = Verdict::Usable;
+        s.zone.reset();
+        s.zoneName.clear();
         if (heading) {
             s.bearingFromBow = calc::bearingToTenth(calc::relativeBearing(s.exact.azimuth, *heading));
             for (std::size_t z = 0; z < zones.size(); ++z) {
@@ -69,7 +80,6 @@ Judgement judge(std::span<const SatelliteEntry> satellites, std::span<const Zone
         else if (s.zone)
             s.verdict = Verdict::Blocked;
     }
-    return judgement;
 }
 
 std::string verdictText(const SatelliteJudgement &satellite, double mask, std::string_view separator)

@@ -60,6 +60,11 @@ struct Judgement {
 // satellites, zones and mask are taken as they are; their checks are above.
 Judgement judge(std::span<const SatelliteEntry> satellites, std::span<const Zone> zones, double mask,
                 double latitude, double longitude, std::optional<double> heading);
+// The same into `judgement`, whose list and texts are reused: many
+// judgements in a row (a voyage's samples) then take no memory. When it
+// throws, `judgement` is left as it was.
+void judge(std::span<const SatelliteEntry> satellites, std::span<const Zone> zones, double mask, double latitude,
+           double longitude, std::optional<double> heading, Judgement &judgement);
 
 // Why a satellite cannot be used, in words after its name: "pod horyzontem",
 // "poniżej maski 5°", "w strefie „Maszt”"; "do użycia" when it can. The

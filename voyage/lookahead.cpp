@@ -66,6 +66,7 @@ struct Worker {
     std::optional<nmea::FixWords> words;
     calc::PositionReport report;  // its texts reused from sample to sample
     bool taken = false;           // the calculator took the words
+    pointing::Judgement judgement;  // the last sample's, its list reused
 
     // The calculator's figures for the position's words; nothing when it
     // does not take them.
@@ -85,12 +86,17 @@ struct Worker {
     }
 };
 
-// A sample worked out on its own, waiting for the satellite to use.
+// Samples worked out on their own, waiting for the satellite to use: where
+// each is, and all that is known of each satellite of the list there but the
+// events. Flat, and kept from block to block: a sample takes no memory of
+// its own, so that after the first blocks no page is taken anew.
 struct Prepared {
-    Sample where;
-    pointing::Judgement judgement;
-    std::vector<std::optional<CalculatorShown>> calculator;  // for each satellite of the list
+    std::vector<Sample> where;
+    std::vector<SatelliteAhead> satellites;  // sample after sample, the list's satellites in order
 };
+
+// The samples worked out at a time on every thread.
+constexpr std::size_t block = 4096;
 
 struct LookAhead::State {
     AheadResult result;
@@ -104,8 +110,13 @@ struct LookAhead::State {
     // they worked out ahead of those taken, [readyBegin, readyEnd), and room
     // for the block after them.
     std::vector<std::unique_ptr<Worker>> workers;
-    std::vector<Prepared> ready, spare;
+    Prepared ready, spare;
     std::size_t readyBegin = 0, readyEnd = 0;
+    // A prepared sample as the satellite to use is chosen from it, and the
+    // words of a stretch without one: the names and the mask set once, the
+    // figures as shown, the verdicts and the zones from sample to sample
+    // (the unrounded angles, which neither reads, are not kept).
+    pointing::Judgement judged;
 
     State(const TimedRoute &route, pointing::Installation installation, double stepMinutes, std::string sep,
           unsigned threads)
@@ -119,9 +130,17 @@ struct LookAhead::State {
         result.satellites.reserve(sampler.count() * result.installation.satellites.size());
         takePagesAtOnce(result.samples.data(), result.samples.capacity() * sizeof(SampleAhead));
         takePagesAtOnce(result.satellites.data(), result.satellites.capacity() * sizeof(SatelliteAhead));
+        for (Prepared *prepared : {&ready, &spare}) {
+            prepared->where.reserve(block);
+            prepared->satellites.reserve(block * result.installation.satellites.size());
+            takePagesAtOnce(prepared->where.data(), prepared->where.capacity() * sizeof(Sample));
+            takePagesAtOnce(prepared->satellites.data(), prepared->satellites.capacity() * sizeof(SatelliteAhead));
+        }
         for (const pointing::SatelliteEntry &satellite : result.installation.satellites)
             regions.push_back(pointing::region(satellite));
         offered.assign(regions.size(), 0);
+        judged = pointing::judge(result.installation.satellites, result.installation.zones, result.installation.mask,
+                                 0, 0, 0);
         if (threads == 0)
             threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
         for (unsigned t = 0; t < threads; ++t)
@@ -138,22 +157,30 @@ struct LookAhead::State {
         return route;
     }
 
-    // Sample i found on the route and worked out on its own.
-    void prepare(Worker &worker, std::size_t i, Prepared &out)
+    // Sample i found on the route and worked out on its own, into place j
+    // of `out`.
+    void prepare(Worker &worker, std::size_t i, Prepared &out, std::size_t j)
     {
-        out.where = sampler.at(i);
-        const Sample &s = out.where;
+        const Sample &s = out.where[j] = sampler.at(i);
         const pointing::Installation &installation = result.installation;
-        out.judgement = pointing::judge(installation.satellites, installation.zones, installation.mask, s.latitude,
-                                        s.longitude, s.course);
+        pointing::judge(installation.satellites, installation.zones, installation.mask, s.latitude, s.longitude,
+                        s.course, worker.judgement);
         const calc::PositionReport *report = worker.calculator(s.latitude, s.longitude);
-        out.calculator.assign(regions.size(), std::nullopt);
-        for (std::size_t k = 0; k < regions.size(); ++k)
+        const std::size_t n = regions.size();
+        for (std::size_t k = 0; k < n; ++k) {
+            const pointing::SatelliteJudgement &judged = worker.judgement.satellites[k];
+            SatelliteAhead &a = out.satellites[j * n + k];
+            a.shown = judged.shown;
+            a.bearingFromBow = judged.bearingFromBow.value_or(0);
+            a.verdict = judged.verdict;
+            a.zone = judged.zone ? static_cast<std::int8_t>(*judged.zone) : std::int8_t{-1};
+            a.calculator.reset();
             if (regions[k] && report)
                 for (const calc::SatelliteShown &shown : report->satellites)
                     if (shown.satellite == *regions[k] && shown.available)
-                        out.calculator[k] =
+                        a.calculator =
                             CalculatorShown{shown.elevation, shown.azimuth, shown.warning, shown.error.has_value()};
+        }
     }
 
     // Samples [begin, end) worked out into `into`, on the threads there are
@@ -161,15 +188,16 @@ struct LookAhead::State {
     // none are left. This thread first does `before`, then joins in, so
     // that the others work while it does.
     template <typename Before>
-    void prepareRange(std::size_t begin, std::size_t end, std::vector<Prepared> &into, Before before)
+    void prepareRange(std::size_t begin, std::size_t end, Prepared &into, Before before)
     {
         constexpr std::size_t few = 64;
-        into.resize(end - begin);
+        into.where.resize(end - begin);
+        into.satellites.resize((end - begin) * regions.size());
         std::atomic<std::size_t> unclaimed{begin};  // the first sample no thread has taken
         const auto work = [&](Worker &worker) {
             for (std::size_t from; (from = unclaimed.fetch_add(few, std::memory_order_relaxed)) < end;)
                 for (std::size_t i = from; i < std::min(end, from + few); ++i)
-                    prepare(worker, i, into[i - begin]);
+                    prepare(worker, i, into, i - begin);
         };
         std::vector<std::thread> others;
         if (end - begin >= 512)
@@ -181,23 +209,32 @@ struct LookAhead::State {
             other.join();
     }
 
-    // The sample taken in order: the satellite to use, and the events.
-    void next(Prepared &ready)
+    // Place j of `ready` taken in order: the satellite to use, and the events.
+    void next(const Prepared &ready, std::size_t j)
     {
         const std::size_t i = result.samples.size();
-        const Sample &s = ready.where;
-        const pointing::Judgement &judgement = ready.judgement;
+        const Sample &s = ready.where[j];
+        const std::size_t n = regions.size();
+        const SatelliteAhead *prepared = ready.satellites.data() + j * n;
+        const pointing::Installation &installation = result.installation;
+        for (std::size_t k = 0; k < n; ++k) {
+            const SatelliteAhead &a = prepared[k];
+            pointing::SatelliteJudgement &judgedHere = judged.satellites[k];
+            judgedHere.shown = a.shown;
+            judgedHere.bearingFromBow = a.bearingFromBow;
+            judgedHere.verdict = a.verdict;
+            judgedHere.zone.reset();
+            judgedHere.zoneName.clear();
+            if (a.zone >= 0) {
+                judgedHere.zone = static_cast<std::size_t>(a.zone);
+                judgedHere.zoneName = installation.zones[*judgedHere.zone].name;
+            }
+        }
+        const pointing::Judgement &judgement = judged;
         const std::optional<std::size_t> now = recommender.choose(judgement, s.time).index;
 
-        for (std::size_t k = 0; k < judgement.satellites.size(); ++k) {
-            const pointing::SatelliteJudgement &judged = judgement.satellites[k];
-            SatelliteAhead a;
-            a.shown = judged.shown;
-            a.bearingFromBow = judged.bearingFromBow.value_or(0);
-            a.verdict = judged.verdict;
-            if (judged.zone)
-                a.zone = static_cast<std::int8_t>(*judged.zone);
-            a.calculator = ready.calculator[k];
+        for (std::size_t k = 0; k < n; ++k) {
+            const SatelliteAhead &a = prepared[k];
             const bool offers = a.calculator.has_value();
             if (i > 0 && regions[k] && offers != static_cast<bool>(offered[k])) {
                 AheadEvent event;
@@ -207,7 +244,7 @@ struct LookAhead::State {
                 pending.push_back(std::move(event));
             }
             offered[k] = offers;
-            result.satellites.push_back(std::move(a));
+            result.satellites.push_back(a);
         }
 
         const std::optional<std::size_t> before = i > 0 ? result.samples.back().recommended : std::nullopt;
@@ -292,10 +329,9 @@ bool LookAhead::advance(std::size_t count)
     // A block at a time, worked out on every thread; while the threads work
     // out the next block, this thread takes the samples of the one before in
     // order, then joins them.
-    constexpr std::size_t block = 4096;
     const auto take = [&state](std::size_t from, std::size_t to) {
         for (std::size_t i = from; i < to; ++i)
-            state.next(state.ready[i - state.readyBegin]);
+            state.next(state.ready, i - state.readyBegin);
     };
     while (state.result.samples.size() < end) {
         const std::size_t begin = state.result.samples.size();

@@ -6,10 +6,14 @@
 #include "voyage/lookahead.h"
 
 #include "navigation/tracking.h"
+#include "voyage/team.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <set>
+#include <thread>
 #include <cmath>
 #include <numbers>
 
@@ -240,6 +244,37 @@ TEST(LookAhead, ALongVoyageTheSameOnAnyThreadsAndInAnyPieces)
             EXPECT_EQ(voyage::samplesCsv(ahead.result()), csv) << threads << " threads, pieces of " << piece;
             EXPECT_EQ(kinds(ahead.result()), kinds(*one));
         }
+}
+
+// Round after round, each thread of the team runs the job once, the caller's
+// as number 0 after `first`: rounds in quick succession, which find the
+// others still awake, and rounds after a pause, which find them asleep.
+TEST(Team, RunsEachThreadOnceARoundAwakeOrAsleep)
+{
+    for (const unsigned size : {1u, 2u, 4u}) {
+        voyage::Team team(size);
+        ASSERT_EQ(team.size(), size);
+        std::vector<int> rounds(size);
+        std::vector<std::thread::id> ids(size);
+        bool firstBeforeZero = true;
+        for (int round = 0; round < 300; ++round) {
+            if (round % 100 == 50)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            bool first = false;
+            team.run(
+                [&](unsigned t) {
+                    ++rounds[t];
+                    ids[t] = std::this_thread::get_id();
+                    if (t == 0)
+                        firstBeforeZero = firstBeforeZero && first;
+                },
+                [&] { first = true; });
+        }
+        EXPECT_TRUE(firstBeforeZero) << size;
+        EXPECT_EQ(rounds, std::vector<int>(size, 300)) << size;
+        EXPECT_EQ(ids[0], std::this_thread::get_id());
+        EXPECT_EQ(std::set<std::thread::id>(ids.begin(), ids.end()).size(), size);
+    }
 }
 
 TEST(LookAhead, RefusesAStepNotAboveZeroOrTooManySamples)

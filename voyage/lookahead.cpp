@@ -3,6 +3,7 @@
 #include "calculator/positionreport.h"
 #include "navigation/tracking.h"
 #include "nmea/fixwords.h"
+#include "voyage/team.h"
 
 #include <algorithm>
 #include <charconv>
@@ -145,6 +146,7 @@ struct LookAhead::State {
             threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
         for (unsigned t = 0; t < threads; ++t)
             workers.push_back(std::make_unique<Worker>(separator));
+        team = std::make_unique<Team>(threads);
     }
 
     // The route, once the step and the count of samples are known to be right.
@@ -199,14 +201,12 @@ struct LookAhead::State {
                 for (std::size_t i = from; i < std::min(end, from + few); ++i)
                     prepare(worker, i, into, i - begin);
         };
-        std::vector<std::thread> others;
-        if (end - begin >= 512)
-            for (std::size_t t = 1; t < workers.size(); ++t)
-                others.emplace_back(work, std::ref(*workers[t]));
-        before();
-        work(*workers[0]);
-        for (std::thread &other : others)
-            other.join();
+        if (end - begin < 512) {
+            before();
+            work(*workers[0]);
+            return;
+        }
+        team->run([&](unsigned t) { work(*workers[t]); }, before);
     }
 
     // Place j of `ready` taken in order: the satellite to use, and the events.
@@ -306,6 +306,7 @@ struct LookAhead::State {
     }
 
     std::vector<AheadEvent> pending;
+    std::unique_ptr<Team> team;  // the threads the workers' windows are used on; the last to go
 };
 
 LookAhead::LookAhead(const TimedRoute &route, pointing::Installation installation, double stepMinutes,

@@ -7,6 +7,7 @@
 #include "nmea/fixwords.h"
 #include "voyage/lookahead.h"
 #include "voyage/route.h"
+#include "voyage/team.h"
 
 #include <algorithm>
 #include <charconv>
@@ -322,9 +323,11 @@ int plannedRoute(const Options &options)
                          " próbek, a może ich być najwyżej " + std::to_string(voyage::maxLookAheadSamples) +
                          ": podaj dłuższy krok (--step)"};
 
-    voyage::LookAhead ahead(*timed, installation, options.stepMinutes, options.separator);
-    ahead.advance(count);
-    const AheadResult &result = ahead.result();
+    const AheadResult result = [&] {
+        voyage::LookAhead ahead(*timed, installation, options.stepMinutes, options.separator);
+        ahead.advance(count);
+        return ahead.take();
+    }();
 
     Output out;
     if (options.json) {
@@ -333,7 +336,8 @@ int plannedRoute(const Options &options)
         // blocks are small enough for the parts' memory to be taken once and
         // reused: each page taken costs a fault.
         const SampleJson samples(options, result);
-        const std::size_t threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+        voyage::Team team(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+        const std::size_t threads = team.size();
         std::vector<std::string> parts(threads);
         const auto write = [&](std::size_t from, std::size_t to, std::string &text) {
             text.clear();
@@ -349,13 +353,9 @@ int plannedRoute(const Options &options)
         constexpr std::size_t block = 2048;
         for (std::size_t begin = 0; begin < result.samples.size(); begin += block) {
             const std::size_t count = std::min(block, result.samples.size() - begin);
-            std::vector<std::thread> others;
-            for (std::size_t t = 1; t < threads; ++t)
-                others.emplace_back(write, begin + count * t / threads, begin + count * (t + 1) / threads,
-                                    std::ref(parts[t]));
-            write(begin, begin + count / threads, parts[0]);
-            for (std::thread &other : others)
-                other.join();
+            team.run([&](unsigned t) {
+                write(begin + count * t / threads, begin + count * (t + 1) / threads, parts[t]);
+            });
             for (const std::string &part : parts)
                 writeOut(part);
         }

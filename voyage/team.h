@@ -29,8 +29,8 @@ public:
     unsigned size() const { return static_cast<unsigned>(others_.size()) + 1; }
 
     // job(0) on the caller's thread, after `first` (when given), and job(t)
-    // for each other t at the same time; returns when all have returned. A
-    // job must not throw.
+    // for each other t at the same time; returns when all have returned.
+    // Neither `first` nor the job may throw.
     void run(const std::function<void(unsigned)> &job, const std::function<void()> &first = {});
 
 private:

@@ -140,8 +140,10 @@ struct LookAhead::State {
         for (const pointing::SatelliteEntry &satellite : result.installation.satellites)
             regions.push_back(pointing::region(satellite));
         offered.assign(regions.size(), 0);
-        judged = pointing::judge(result.installation.satellites, result.installation.zones, result.installation.mask,
-                                 0, 0, 0);
+        judged.mask = result.installation.mask;
+        judged.zonesJudged = true;  // the leg's course stands for the heading at every sample
+        for (const pointing::SatelliteEntry &satellite : result.installation.satellites)
+            judged.satellites.emplace_back().name = satellite.name;
         if (threads == 0)
             threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
         for (unsigned t = 0; t < threads; ++t)

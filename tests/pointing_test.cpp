@@ -531,6 +531,42 @@ TEST(Judgement, RefusesAPositionOrHeadingThatIsNoNumber)
                  std::domain_error);
 }
 
+// A judgement judged into again is what a fresh one would be: nothing of the
+// last stays (a zone, a bearing from the bow, a longer list, the mask), and
+// a position or heading refused leaves it as it was.
+TEST(Judgement, JudgedIntoAgainIsAsFresh)
+{
+    const auto same = [](const Judgement &a, const Judgement &b) {
+        EXPECT_EQ(a.mask, b.mask);
+        EXPECT_EQ(a.zonesJudged, b.zonesJudged);
+        ASSERT_EQ(a.satellites.size(), b.satellites.size());
+        for (std::size_t i = 0; i < a.satellites.size(); ++i) {
+            const SatelliteJudgement &x = a.satellites[i], &y = b.satellites[i];
+            EXPECT_EQ(x.name, y.name);
+            EXPECT_EQ(x.exact.elevation, y.exact.elevation);
+            EXPECT_EQ(x.exact.azimuth, y.exact.azimuth);
+            EXPECT_EQ(x.shown.elevation, y.shown.elevation);
+            EXPECT_EQ(x.shown.azimuth, y.shown.azimuth);
+            EXPECT_EQ(x.bearingFromBow, y.bearingFromBow);
+            EXPECT_EQ(x.verdict, y.verdict);
+            EXPECT_EQ(x.zone, y.zone);
+            EXPECT_EQ(x.zoneName, y.zoneName);
+        }
+    };
+    const std::vector<Zone> everywhere = {{"Wszędzie", 0, 359.9, 90}};
+    const std::vector<SatelliteEntry> two = {{"AOR-E", -15.5, ""}, {"IOR", 64.5, ""}};
+    Judgement j;
+    judge(defaultSatellites(), everywhere, 16, latitude, longitude, 0, j);  // all in the zone
+    judge(two, {}, 5, -33.9, 151.2, std::nullopt, j);
+    same(j, judge(two, {}, 5, -33.9, 151.2, std::nullopt));
+    judge(defaultSatellites(), {}, 0, latitude, longitude, 90, j);
+    same(j, judge(defaultSatellites(), {}, 0, latitude, longitude, 90));
+
+    EXPECT_THROW(judge(two, everywhere, 5, 91, 0, 0, j), std::domain_error);
+    EXPECT_THROW(judge(two, everywhere, 5, 54, 18, notANumber, j), std::domain_error);
+    same(j, judge(defaultSatellites(), {}, 0, latitude, longitude, 90));
+}
+
 // ------------------------------------------------------------- recommendation
 
 TEST(Recommendation, NoUsableSatelliteSaysWhyForEachOne)

@@ -12,10 +12,10 @@
 
 #include <atomic>
 #include <chrono>
-#include <set>
-#include <thread>
 #include <cmath>
 #include <numbers>
+#include <set>
+#include <thread>
 
 using voyage::AheadEvent;
 using voyage::AheadResult;

@@ -137,13 +137,13 @@ struct LookAhead::State {
             takePagesAtOnce(prepared->where.data(), prepared->where.capacity() * sizeof(Sample));
             takePagesAtOnce(prepared->satellites.data(), prepared->satellites.capacity() * sizeof(SatelliteAhead));
         }
-        for (const pointing::SatelliteEntry &satellite : result.installation.satellites)
-            regions.push_back(pointing::region(satellite));
-        offered.assign(regions.size(), 0);
         judged.mask = result.installation.mask;
         judged.zonesJudged = true;  // the leg's course stands for the heading at every sample
-        for (const pointing::SatelliteEntry &satellite : result.installation.satellites)
+        for (const pointing::SatelliteEntry &satellite : result.installation.satellites) {
+            regions.push_back(pointing::region(satellite));
             judged.satellites.emplace_back().name = satellite.name;
+        }
+        offered.assign(regions.size(), 0);
         if (threads == 0)
             threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
         for (unsigned t = 0; t < threads; ++t)

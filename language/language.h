@@ -49,4 +49,23 @@ std::string fillIn(const Phrase &phrase, Language language, const Arguments &...
     return fillList(phrase.in(language), {std::string_view(arguments)...});
 }
 
+// A text made in both languages, for words that are kept and shown later,
+// when the language may have been changed meanwhile (what a settings file
+// held that could not be read, said when a dialog opens).
+struct Both {
+    std::string polish;
+    std::string english;
+
+    const std::string &in(Language language) const { return language == Language::English ? english : polish; }
+
+    friend bool operator==(const Both &, const Both &) = default;
+};
+
+// `make(language)` for each language.
+template <typename Make>
+Both both(Make make)
+{
+    return {std::string(make(Language::Polish)), std::string(make(Language::English))};
+}
+
 } // namespace language

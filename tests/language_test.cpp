@@ -39,3 +39,11 @@ TEST(Language, APhraseIsFilledInTheLanguageAsked)
     EXPECT_EQ(fillIn(phrase, Language::Polish, "IOR", "5"), "Satelita IOR poniżej maski 5°");
     EXPECT_EQ(fillIn(phrase, Language::English, "IOR", "5"), "Satellite IOR below the 5° mask");
 }
+
+TEST(Language, BothKeepsATextMadeInEachLanguage)
+{
+    constexpr language::Phrase phrase{"wiersz %1: nieznany klucz", "line %1: unknown key"};
+    const language::Both text = language::both([&](Language l) { return fillIn(phrase, l, "7"); });
+    EXPECT_EQ(text.in(Language::Polish), "wiersz 7: nieznany klucz");
+    EXPECT_EQ(text.in(Language::English), "line 7: unknown key");
+}

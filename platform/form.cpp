@@ -180,6 +180,11 @@ void Form::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LocaleChange)
         emit regionalSettingsChanged();
+    if (event->type() == QEvent::LanguageChange) {
+        emit languageChanged();
+        if (isVisible())
+            fitLabelsToText();
+    }
     QWidget::changeEvent(event);
 }
 

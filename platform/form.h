@@ -60,6 +60,9 @@ public:
 signals:
     // The system's regional settings changed.
     void regionalSettingsChanged();
+    // The program's language changed: the window puts its texts in it. Its
+    // labels then take the size of their new texts.
+    void languageChanged();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -1,5 +1,7 @@
 #include "calculator/aziel.h"
 
+#include "calculator/words.h"
+#include "language/translation.h"
 #include "platform/controls.h"
 #include "platform/handlers.h"
 #include "platform/messageboxes.h"
@@ -25,6 +27,7 @@ Tazimuth::Tazimuth(QWidget *parent)
     setCancelButton(ui->BitBtn3);
     logic.setDecimalSeparator(platform::regionalDecimalSeparator());
 
+    connect(this, &Form::languageChanged, this, [this] { putTextsInLanguage(); });
     connect(this, &Form::regionalSettingsChanged, this,
             [this] { logic.setDecimalSeparator(platform::regionalDecimalSeparator()); });
     connect(ui->Edit1, &QLineEdit::textChanged, this, guarded([this] { Edit1Change(); }));
@@ -123,10 +126,22 @@ bool Tazimuth::satelliteChecked(Satellite s) const { return box(s)->isChecked();
 void Tazimuth::setSatelliteChecked(Satellite s, bool checked) { box(s)->setChecked(checked); }
 void Tazimuth::setSatelliteEnabled(Satellite s, bool enabled) { box(s)->setEnabled(enabled); }
 
+void Tazimuth::showLogicText(QLabel *label, std::string_view text)
+{
+    logicTexts_[label] = std::string(text);
+    platform::setLabelText(label, language::fromUtf8(calc::words::shown(text, language::current())));
+}
+
+void Tazimuth::putTextsInLanguage()
+{
+    ui->retranslateUi(this);
+    for (const auto &[label, text] : logicTexts_)
+        platform::setLabelText(label, language::fromUtf8(calc::words::shown(text, language::current())));
+}
+
 void Tazimuth::setPositionLine(calc::PositionLine line, std::string_view text)
 {
-    QLabel *label = line == calc::PositionLine::Latitude ? ui->Label1 : ui->Label2;
-    platform::setLabelText(label, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    showLogicText(line == calc::PositionLine::Latitude ? ui->Label1 : ui->Label2, text);
 }
 
 QLabel *Tazimuth::resultLabel(Satellite s, Result r) const
@@ -141,14 +156,11 @@ QLabel *Tazimuth::resultLabel(Satellite s, Result r) const
     return nullptr;
 }
 
-void Tazimuth::setResult(Satellite s, Result r, std::string_view text)
-{
-    platform::setLabelText(resultLabel(s, r), QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-}
+void Tazimuth::setResult(Satellite s, Result r, std::string_view text) { showLogicText(resultLabel(s, r), text); }
 
 void Tazimuth::showMessage(calc::MessageKind kind, std::string_view text)
 {
-    const QString t = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const QString t = language::fromUtf8(calc::words::shown(text, language::current()));
     if (kind == calc::MessageKind::Error)
         platform::errorBox(t);
     else

@@ -8,7 +8,9 @@
 #include "calculator/calcstate.h"
 #include "calculator/calculatorlogic.h"
 
+#include <map>
 #include <memory>
+#include <string>
 
 namespace Ui {
 class Tazimuth;
@@ -60,9 +62,15 @@ private:
     platform::HemisphereButton *hemisphereButton(calc::Hemisphere hemisphere) const;
     QCheckBox *box(calc::Satellite satellite) const;
     QLabel *resultLabel(calc::Satellite satellite, calc::Result result) const;
+    // A label's text as the logic wrote it, shown in the program's language.
+    void showLogicText(QLabel *label, std::string_view text);
+    void putTextsInLanguage();
 
     std::unique_ptr<Ui::Tazimuth> ui;
     calc::CalculatorLogic logic;
+    // What the logic wrote into the position lines and the result labels,
+    // in its words.
+    std::map<QLabel *, std::string> logicTexts_;
 };
 
 // The calculator state: one set for the whole program.

@@ -189,7 +189,7 @@ void CalculatorLogic::enterCoordinate(Hemisphere hemisphere)
         view_.setEditText(degreesEdit, latitude ? "80" : "180");
 
     std::string line = view_.editText(degreesEdit);
-    line += " st. ";
+    line += words::positionDegrees.polish;
     line += view_.editText(minutesEdit);
     line += lineSuffix(hemisphere);
     view_.setPositionLine(latitude ? PositionLine::Latitude : PositionLine::Longitude, line);

@@ -6,6 +6,7 @@
 
 #include "calculator/calcstate.h"
 #include "calculator/satellites.h"
+#include "calculator/words.h"
 
 #include <string>
 #include <string_view>
@@ -18,11 +19,11 @@ enum class Result { Elevation, Azimuth };
 enum class MessageKind { Error, Warning };
 
 namespace texts {
-inline constexpr std::string_view entryError = "Wystąpił błąd podczas wprowadzania pozycji !!!";
-inline constexpr std::string_view lowElevation = "Za mały kąt elewacji. Proponuję wybrać innego satelitę !!!";
+inline constexpr std::string_view entryError = words::entryError.polish;
+inline constexpr std::string_view lowElevation = words::lowElevation.polish;
 inline constexpr std::string_view layoutPositionLine = "----";
 inline constexpr std::string_view resetPositionLine = "-----";
-inline constexpr std::string_view degreesUnit = " st.";
+inline constexpr std::string_view degreesUnit = words::degreesUnit.polish;
 } // namespace texts
 
 // Longest text each edit takes, in characters.

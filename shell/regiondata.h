@@ -22,7 +22,7 @@ struct RegionScreenData {
     RegionId id;
     const char *caption;          // window caption, kept as written ("Ragion" on AOR-W)
     int outerWidth, outerHeight;  // outer window size
-    const char *title;            // Label1 text (satellite name)
+    const char *satelliteName;    // Label1 shows "Nazwa satelity: " and this name
     const char *accessCodes;      // Label3 text: telephone and telex access codes
     Rect memo;                    // Memo1 position and size
     Point okButton;               // BitBtn1 ("&OK") position

@@ -19,7 +19,7 @@ RegionScreen::RegionScreen(shell::RegionId region, QWidget *parent)
     setDefaultButton(ui->BitBtn1);
     setCancelButton(ui->BitBtn2);
 
-    ui->Label1->setText(QString::fromUtf8(data_.title));
+    putTextsInLanguage();
     ui->Label3->setText(QString::fromUtf8(data_.accessCodes));
     ui->Memo1->setGeometry(data_.memo.x, data_.memo.y, data_.memo.width, data_.memo.height);
     ui->BitBtn1->move(data_.okButton.x, data_.okButton.y);
@@ -44,6 +44,16 @@ RegionScreen::RegionScreen(shell::RegionId region, QWidget *parent)
     connect(ui->BitBtn2, &QPushButton::clicked, this, guarded([this] { BitBtn2Click(); }));
     if (data_.closeBringsMenuBack)
         setCloseHandler([this] { FormClose(); });
+    connect(this, &Form::languageChanged, this, [this] {
+        ui->retranslateUi(this);
+        putTextsInLanguage();
+    });
+}
+
+// The satellite's name is the region's own, in either language.
+void RegionScreen::putTextsInLanguage()
+{
+    ui->Label1->setText(tr("Nazwa satelity: %1").arg(QString::fromUtf8(data_.satelliteName)));
 }
 
 RegionScreen::~RegionScreen() = default;

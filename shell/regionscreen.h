@@ -26,6 +26,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void putTextsInLanguage();
+
     const shell::RegionScreenData &data_;
     bool tabsMeasured_ = false;
     std::unique_ptr<Ui::RegionScreen> ui;

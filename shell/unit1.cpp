@@ -21,6 +21,7 @@ void markOpened(platform::ClickableLabel *entry) { entry->setTextColour(QColor(2
 TForm1::TForm1(QWidget *parent) : platform::Form(parent), ui(std::make_unique<Ui::TForm1>())
 {
     ui->setupUi(this);
+    connect(this, &Form::languageChanged, this, [this] { ui->retranslateUi(this); });
     setMainWindow(true);
     setOuterSize({336, 419});
     setCentredOnFirstShow();

@@ -14,6 +14,7 @@ constexpr int kItemHeight = 13;
 TForm3::TForm3(QWidget *parent) : platform::Form(parent), ui(std::make_unique<Ui::TForm3>())
 {
     ui->setupUi(this);
+    connect(this, &Form::languageChanged, this, [this] { ui->retranslateUi(this); });
     setOuterSize({544, 410});
     setCentredOnFirstShow();
     setDefaultButton(ui->BitBtn1);

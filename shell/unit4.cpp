@@ -10,6 +10,7 @@ TForm4::TForm4(QWidget *parent)
     : platform::Form(parent), ui(std::make_unique<Ui::TForm4>())
 {
     ui->setupUi(this);
+    connect(this, &Form::languageChanged, this, [this] { ui->retranslateUi(this); });
     setCaptionWithoutButtons();  // "OK" is the only way out
     setOuterSize({286, 283});
     setCentredOnFirstShow();

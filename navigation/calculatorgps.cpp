@@ -4,6 +4,7 @@
 
 #include "calculator/exactlookangle.h"
 #include "calculator/satellites.h"
+#include "language/translation.h"
 #include "navigation/link.h"
 #include "navigation/texts.h"
 #include "navigation/tracking.h"
@@ -82,6 +83,11 @@ CalculatorGps::CalculatorGps(QWidget &calculator, const calc::CalculatorState &s
     menu_->addAction(connectionAction_);
     menu_->addAction(zonesAction_);
     menu_->addAction(voyageAction_);
+    menu_->addSeparator();
+    language::addLanguageMenu(menu_, [this](language::Language chosen) {
+        if (chooseLanguage_)
+            chooseLanguage_(chosen);
+    });
     calculator.installEventFilter(this);
 
     // After each hemisphere click the window's own handler has run first

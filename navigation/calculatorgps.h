@@ -8,6 +8,8 @@
 #pragma once
 
 
+#include "language/language.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -37,6 +39,8 @@ public:
     void setOpenConnection(std::function<void()> open) { openConnection_ = std::move(open); }
     void setOpenZones(std::function<void()> open) { openZones_ = std::move(open); }
     void setOpenVoyage(std::function<void()> open) { openVoyage_ = std::move(open); }
+    // The language chosen in the menu's "Język / Language".
+    void setChooseLanguage(std::function<void(language::Language)> choose) { chooseLanguage_ = std::move(choose); }
 
     // "Pozycja z GPS": the newest fresh fix into the calculator, or a message
     // box that says why there is none.
@@ -66,6 +70,7 @@ private:
     std::function<void()> openConnection_;
     std::function<void()> openZones_;
     std::function<void()> openVoyage_;
+    std::function<void(language::Language)> chooseLanguage_;
 };
 
 } // namespace navigation

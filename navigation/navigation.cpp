@@ -1,5 +1,6 @@
 #include "navigation/navigation.h"
 
+#include "language/translation.h"
 #include "navigation/calculatorgps.h"
 #include "navigation/connectiondialog.h"
 #include "navigation/dataclock.h"
@@ -31,6 +32,7 @@ Navigation::Navigation(QWidget &mainMenu, QWidget &calculator, const calc::Calcu
     calculator_->setOpenConnection([this] { showConnection(); });
     calculator_->setOpenZones([this] { showZones(); });
     calculator_->setOpenVoyage([this] { showVoyage(); });
+    calculator_->setChooseLanguage([this](language::Language chosen) { chooseLanguage(chosen); });
 
     mainMenuMenu_ = new QMenu(&mainMenu);
     mainMenuMenu_->setObjectName(QStringLiteral("navigationMenu"));
@@ -42,6 +44,8 @@ Navigation::Navigation(QWidget &mainMenu, QWidget &calculator, const calc::Calcu
     connect(zones, &QAction::triggered, this, platform::guarded([this] { showZones(); }));
     QAction *voyage = mainMenuMenu_->addAction(QStringLiteral("Plan &podróży…"));
     connect(voyage, &QAction::triggered, this, platform::guarded([this] { showVoyage(); }));
+    mainMenuMenu_->addSeparator();
+    language::addLanguageMenu(mainMenuMenu_, [this](language::Language chosen) { chooseLanguage(chosen); });
     mainMenu.installEventFilter(this);
 }
 
@@ -193,6 +197,11 @@ void Navigation::openVoyageRoute(const QString &path)
 {
     showVoyage();
     voyage_->openRoute(path);
+}
+
+void Navigation::chooseLanguage(language::Language language)
+{
+    language::apply(language);
 }
 
 std::optional<double> fixUtcSeconds(const nmea::Fix &fix, double nowUtc)

@@ -6,6 +6,7 @@
 // menu that opens the windows.
 #pragma once
 
+#include "language/language.h"
 #include "navigation/settingsfile.h"
 #include "navigation/source.h"
 #include "pointing/zonesdialog.h"
@@ -72,6 +73,8 @@ public:
     void showVoyage();
     // Shows the voyage plan and opens the route file in it.
     void openVoyageRoute(const QString &path);
+    // The language the user chose: every window in it at once, and kept.
+    void chooseLanguage(language::Language language);
 
     Link &link() { return *link_; }
     LivePointing &pointing() { return *pointing_; }

@@ -42,6 +42,8 @@ std::optional<QString> saveSettings(const Settings &settings)
     return std::nullopt;
 }
 
+std::optional<language::Language> savedLanguage() { return std::nullopt; }
+
 std::optional<Source> savedSource() { return loadSettings().settings.source; }
 
 std::optional<QString> saveSource(const std::optional<Source> &source)

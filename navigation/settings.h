@@ -4,6 +4,7 @@
 // installation. Its text is settingsfile.h's.
 #pragma once
 
+#include "language/language.h"
 #include "navigation/settingsfile.h"
 
 #include <QString>
@@ -20,6 +21,9 @@ SettingsReading loadSettings();
 // Writes the whole file anew (through a temporary file, so that a failure
 // leaves the old one whole); the reason in words when it fails.
 std::optional<QString> saveSettings(const Settings &settings);
+
+// The windows' language as last chosen; nothing when never chosen.
+std::optional<language::Language> savedLanguage();
 
 // The source alone, the rest of the file kept.
 std::optional<Source> savedSource();

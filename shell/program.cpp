@@ -1,8 +1,11 @@
 #include "shell/program.h"
 
 #include "calculator/aziel.h"
+#include "language/translation.h"
 #include "navigation/navigation.h"
+#include "navigation/settings.h"
 #include "platform/application.h"
+#include "shell/commandline.h"
 #include "shell/unit1.h"
 #include "shell/unit2.h"
 #include "shell/unit3.h"
@@ -77,16 +80,36 @@ int Program::run()
 int runProgram(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    const navigation::SourceArgument nmea = navigation::sourceFromArguments(QApplication::arguments());
-    if (nmea.error) {
-        std::fprintf(stderr, "inmarsat-b: --nmea: %s\n", nmea.error->c_str());
+    const QStringList arguments = QApplication::arguments();
+    // The windows' language: the one asked for on the command line for this
+    // run, else the one chosen and kept, else Polish; what the command line
+    // is told is said in it.
+    const language::Language kept = navigation::savedLanguage().value_or(language::Language::Polish);
+    const language::LanguageArgument asked = language::languageFromArguments(arguments, kept);
+    language::apply(asked.language.value_or(kept));
+
+    const shell::CommandLine line = shell::readCommandLine(arguments);
+    const auto refuse = [](const QString &message) {
+        shell::tell(message + QStringLiteral("\n\n") + shell::usageText(), true);
         return 2;
+    };
+    if (line.error)
+        return refuse(*line.error);
+    if (asked.error)
+        return refuse(QStringLiteral("--language: ") + language::fromUtf8(*asked.error));
+    if (line.help || line.version) {
+        shell::tell(line.help ? shell::usageText() : shell::versionText(), false);
+        return 0;
     }
-    const navigation::RouteArgument route = navigation::routeFromArguments(QApplication::arguments());
-    if (route.error) {
-        std::fprintf(stderr, "inmarsat-b: --route: %s\n", route.error->c_str());
-        return 2;
-    }
+    const navigation::SourceArgument nmea = navigation::sourceFromArguments(arguments);
+    if (nmea.error)
+        return refuse(QStringLiteral("--nmea: ") + language::fromUtf8(*nmea.error));
+    navigation::RouteArgument route = navigation::routeFromArguments(arguments);
+    if (route.error)
+        return refuse(QStringLiteral("--route: ") + language::fromUtf8(*route.error));
+    if (line.routeFile)
+        route.path = line.routeFile;
+
     Program program(application);
     program.startNavigation(nmea.source);
     if (route.path)  // once the main menu is on the screen, above it

@@ -48,7 +48,9 @@ private:
     std::unique_ptr<navigation::Navigation> navigation_;  // goes first, before the windows it serves
 };
 
-// The program: start-up, the event loop, exit. "--nmea SOURCE" chooses
-// the source of the ship's navigation data; "--route FILE" opens the voyage
-// plan with that route.
+// The program: start-up, the event loop, exit. The command line
+// (commandline.h): "--nmea SOURCE" chooses the source of the ship's
+// navigation data; "--route FILE", or FILE alone, opens the voyage plan with
+// that route; "--language pl|en" the windows' language for the run;
+// "--help" and "--version" answer without a window.
 int runProgram(int argc, char *argv[]);

@@ -353,8 +353,8 @@ private slots:
         QVERIFY(p->recorded.boxes.empty());  // never a message box
     }
 
-    // A right click on the main menu offers the two windows; the entry
-    // under the mouse is not opened.
+    // A right click on the main menu offers the windows and the language;
+    // the entry under the mouse is not opened.
     void mainMenuContextMenu()
     {
         QWidget *entry = child(Form1, "Label3");
@@ -366,8 +366,8 @@ private slots:
         for (QAction *action : menu->actions())
             texts << action->text();
         QCOMPARE(texts, QStringList({QStringLiteral("Śledzenie &satelitów…"), QStringLiteral("Połączenie &NMEA…"),
-                                     QStringLiteral("Strefy &zasłonięte…"),
-                                     QStringLiteral("Plan &podróży…")}));
+                                     QStringLiteral("Strefy &zasłonięte…"), QStringLiteral("Plan &podróży…"),
+                                     QString(), QStringLiteral("Język / Language")}));
         menu->close();
         QVERIFY(!Form1->findChild<QWidget *>(QStringLiteral("Label3"))->palette().color(QPalette::WindowText).red());
         QVERIFY(!Form6->isVisible());

@@ -1,6 +1,7 @@
 // The main menu and the reference screens: which window shows, hides or
 // comes back, and what ends the program.
 #include "calculator/aziel.h"
+#include "shell/commandline.h"
 #include "shell/regiondata.h"
 #include "shell/unit1.h"
 #include "shell/unit2.h"
@@ -35,6 +36,31 @@ private slots:
         p = std::make_unique<ProgramUnderTest>();
     }
     void cleanup() { p.reset(); }
+
+    // A route file alone, as a file manager passes it, opens the voyage
+    // plan; options with their values are not taken for files.
+    void commandLineFile()
+    {
+        const struct {
+            QStringList arguments;
+            QString routeFile;
+            bool error;
+        } cases[] = {
+            {{"inmarsat-b", "/home/oficer/trasa.rtz"}, "/home/oficer/trasa.rtz", false},
+            {{"inmarsat-b", "--nmea", "udp:10110", "C:\\Trasy\\rejs.gpx"}, "C:\\Trasy\\rejs.gpx", false},
+            {{"inmarsat-b", "--language=en", "--route", "a.rtz"}, {}, false},
+            {{"inmarsat-b", "--route=a.rtz", "--nmea-no-checksum"}, {}, false},
+            {{"inmarsat-b", "-"}, "-", false},
+            {{"inmarsat-b", "--route", "a.rtz", "b.rtz"}, {}, true},
+            {{"inmarsat-b", "a.rtz", "--routes"}, {}, true},
+        };
+        for (const auto &c : cases) {
+            const shell::CommandLine line = shell::readCommandLine(c.arguments);
+            QCOMPARE(line.error.has_value(), c.error);
+            if (!c.error)
+                QCOMPARE(line.routeFile.value_or(QString()), c.routeFile);
+        }
+    }
 
     void startUp()
     {

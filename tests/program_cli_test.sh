@@ -1,0 +1,52 @@
+#!/bin/sh
+# The program's command line as a user meets it: --help and --version answer
+# and end, in the language asked for; what it does not know is refused with
+# the usage and status 2, before any window opens.
+# Usage: program_cli_test.sh INMARSAT-B VERSION
+set -u
+program=$1
+version=$2
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+mkdir -m 700 "$dir/runtime"
+export XDG_CONFIG_HOME="$dir" XDG_RUNTIME_DIR="$dir/runtime" QT_QPA_PLATFORM=offscreen LC_ALL=pl_PL.UTF-8
+failed=0
+
+# expect STATUS STDOUT-START STDERR-START -- ARGUMENTS
+expect() {
+  status=$1 out=$2 err=$3
+  shift 4
+  timeout 20 "$program" "$@" >"$dir/out" 2>"$dir/err"
+  got=$?
+  if [ "$got" != "$status" ] || ! head -c ${#out} "$dir/out" | grep -qxF -- "$out" 2>/dev/null && [ -n "$out" ] ||
+     [ -n "$err" ] && ! head -n1 "$dir/err" | grep -qF -- "$err"; then
+    echo "FAIL: inmarsat-b $*: status $got (expected $status)"
+    echo "--- out:"; cat "$dir/out"; echo "--- err:"; cat "$dir/err"
+    failed=$((failed + 1))
+  fi
+  if [ -z "$out" ] && [ -s "$dir/out" ]; then
+    echo "FAIL: inmarsat-b $*: printed on its output"; failed=$((failed + 1))
+  fi
+  if [ -z "$err" ] && [ -s "$dir/err" ]; then
+    echo "FAIL: inmarsat-b $*: printed on its error output"; cat "$dir/err"; failed=$((failed + 1))
+  fi
+}
+
+expect 0 "Użycie: inmarsat-b [OPCJE] [PLIK-TRASY]" "" -- --help
+expect 0 "Użycie: inmarsat-b [OPCJE] [PLIK-TRASY]" "" -- -h
+expect 0 "Usage: inmarsat-b [OPTIONS] [ROUTE-FILE]" "" -- --language en --help
+expect 0 "Usage: inmarsat-b [OPTIONS] [ROUTE-FILE]" "" -- --help --language=en
+expect 0 "inmarsat-b $version" "" -- --version
+expect 2 "" "Nieznana opcja „--bogus”." -- --bogus
+expect 2 "" "Unknown option “-x”." -- -x --language en
+expect 2 "" "--language: Nieznany język „de”: pl albo en." -- --language de
+expect 2 "" "--language: Po --language brak języka: pl albo en." -- --language
+expect 2 "" "Za dużo plików: „a.rtz” i „b.rtz”" -- a.rtz b.rtz
+expect 2 "" "Plik trasy podano dwa razy: w --route i jako „b.rtz”." -- --route a.rtz b.rtz
+expect 2 "" "--nmea: " -- --nmea nothing:at:all
+# The usage follows a refusal.
+"$program" --bogus 2>&1 >/dev/null | grep -q -- "--language pl|en" ||
+  { echo "FAIL: no usage after a refusal"; failed=$((failed + 1)); }
+
+[ "$failed" -eq 0 ] && echo "program command line: all passed"
+exit "$failed"

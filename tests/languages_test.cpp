@@ -1,0 +1,106 @@
+// Every window in English and back in Polish: the windows as the user opens
+// them, walked control by control (languagewalk.h). In English no text
+// holds a Polish letter, every text fits its control, no control comes to
+// overlap another and no two share an access key; back in Polish every
+// window shows, byte for byte, what it showed before.
+#include "calculator/aziel.h"
+#include "languagewalk.h"
+#include "navigation/navigation.h"
+#include "shell/unit1.h"
+#include "shell/unit2.h"
+#include "shell/unit3.h"
+#include "shell/unit4.h"
+#include "shell/unit5.h"
+#include "shell/unit6.h"
+#include "shell/unit7.h"
+#include "windowtest.h"
+
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+class LanguagesTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ProgramUnderTest> p;
+
+    // Every window, each opened as the user opens it, with something in it.
+    QList<QWidget *> openEveryWindow()
+    {
+        navigation::Navigation &navigation = p->program->navigation();
+        for (platform::Form *form : std::initializer_list<platform::Form *>{Form2, Form3, Form5, Form6, Form7, Form4})
+            form->showWindow();
+        azimuth->showWindow();
+        CalculatorControls c(azimuth);
+        // A position and a result, so that the lines and results hold text.
+        QTest::keyClicks(c.Edit1, QStringLiteral("54"));
+        QTest::keyClicks(c.Edit2, QStringLiteral("30,0"));
+        click(c.RadioButton1);
+        QTest::keyClicks(c.Edit3, QStringLiteral("018"));
+        QTest::keyClicks(c.Edit4, QStringLiteral("40,0"));
+        click(c.RadioButton4);
+        click(c.aore);
+        navigation.showTracking();
+        navigation.showConnection();
+        navigation.showZones();
+        navigation.showVoyage();
+        QList<QWidget *> windows;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                windows << w;
+        return windows;
+    }
+
+private slots:
+    void init() { p = std::make_unique<ProgramUnderTest>(); }
+    void cleanup()
+    {
+        walk::switchTo(language::Language::Polish);
+        p.reset();
+    }
+
+    void everyWindowInEnglishAndBack()
+    {
+        const QList<QWidget *> windows = openEveryWindow();
+        QVERIFY(windows.size() >= 12);
+        QMap<QWidget *, QStringList> polish;
+        QMap<QWidget *, QMap<QString, QRect>> places;
+        for (QWidget *w : windows) {
+            polish[w] = walk::textsOf(w);
+            places[w] = walk::placesOf(w);
+        }
+
+        walk::switchTo(language::Language::English);
+        QStringList problems;
+        for (QWidget *w : windows) {
+            const QStringList english = walk::textsOf(w);
+            for (const QString &text : walk::withPolishLetters(english))
+                problems << QStringLiteral("Polish: ") + text;
+            problems << walk::cutOff(w) << walk::newlyOverlapping(w, places[w]) << walk::sharedAccessKeys(w);
+        }
+        for (const QString &problem : problems)
+            qInfo("%s", qPrintable(problem));
+        QCOMPARE(problems.size(), 0);
+
+        walk::switchTo(language::Language::Polish);
+        for (QWidget *w : windows) {
+            QCOMPARE(walk::textsOf(w), polish[w]);
+            QCOMPARE(walk::placesOf(w), places[w]);
+        }
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    // The settings file in a folder of the test's own.
+    QTemporaryDir config;
+#ifdef Q_OS_WIN
+    QStandardPaths::setTestModeEnabled(true);
+#else
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+#endif
+    QApplication application(argc, argv);
+    LanguagesTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "languages_test.moc"

@@ -36,6 +36,39 @@ double satelliteLongitude(Satellite satellite)
     return data.firstLetter == 'w' ? -degrees : degrees;
 }
 
+EarthFixed geostationaryPoint(double longitudeDegrees)
+{
+    const double longitude = longitudeDegrees * kRadiansPerDegree;
+    return {geostationaryRadiusKm * std::cos(longitude), geostationaryRadiusKm * std::sin(longitude), 0.0};
+}
+
+GeodeticPoint subSatellitePoint(const EarthFixed &position)
+{
+    const double e2 = wgs84::flattening * (2.0 - wgs84::flattening);
+    const double p = std::hypot(position.x, position.y);
+    if (p == 0.0) {
+        // On the axis: above a pole, or the centre.
+        const double latitude = position.z > 0.0 ? 90.0 : position.z < 0.0 ? -90.0 : 0.0;
+        return {latitude, 0.0};
+    }
+
+    // The latitude whose normal passes through the point satisfies
+    // tan φ = (z + e² N(φ) sin φ) / p. Started from the answer for a point on
+    // the surface, each step shrinks the error by about e² N / (N + h), less
+    // than 1/148: a handful of steps reach the last bit.
+    double latitude = std::atan2(position.z, p * (1.0 - e2));
+    for (int step = 0; step < 20; ++step) {
+        const double sinLat = std::sin(latitude);
+        const double primeVertical = wgs84::semiMajorAxisKm / std::sqrt(1.0 - e2 * sinLat * sinLat);
+        const double next = std::atan2(position.z + e2 * primeVertical * sinLat, p);
+        const bool settled = std::abs(next - latitude) <= 1e-15;
+        latitude = next;
+        if (settled)
+            break;
+    }
+    return {latitude / kRadiansPerDegree, std::atan2(position.y, position.x) / kRadiansPerDegree};
+}
+
 Station::Station(double latitude, double longitude)
 {
     if (!(latitude >= -90.0 && latitude <= 90.0))
@@ -56,11 +89,12 @@ Station::Station(double latitude, double longitude)
     z_ = primeVertical * (1.0 - e2) * sinLat_;
 }
 
-LookAngle Station::lookAt(double satelliteLongitudeDegrees) const
+// Both lookAt share this, inlined into each, so that the look towards a
+// longitude is the look towards its point of the ring, to the last bit, and
+// costs no call more than before.
+inline LookAngle Station::lookAlong(double x, double y, double z) const
 {
-    const double satLon = satelliteLongitudeDegrees * kRadiansPerDegree;
-    const Vector sight{geostationaryRadiusKm * std::cos(satLon) - x_, geostationaryRadiusKm * std::sin(satLon) - y_,
-                       -z_};
+    const Vector sight{x, y, z};
 
     const double east = -sinLon_ * sight.x + cosLon_ * sight.y;
     const double north = -sinLat_ * cosLon_ * sight.x - sinLat_ * sinLon_ * sight.y + cosLat_ * sight.z;
@@ -76,6 +110,17 @@ LookAngle Station::lookAt(double satelliteLongitudeDegrees) const
     angle.azimuth = horizontal < kOverheadKm ? 0.0 : normalisedDegrees(std::atan2(east, north) / kRadiansPerDegree);
     angle.aboveHorizon = angle.elevation > 0.0;
     return angle;
+}
+
+LookAngle Station::lookAt(double satelliteLongitudeDegrees) const
+{
+    const EarthFixed point = geostationaryPoint(satelliteLongitudeDegrees);
+    return lookAlong(point.x - x_, point.y - y_, point.z - z_);
+}
+
+LookAngle Station::lookAt(const EarthFixed &point) const
+{
+    return lookAlong(point.x - x_, point.y - y_, point.z - z_);
 }
 
 LookAngle exactLookAngle(double latitude, double longitude, double satelliteLongitudeDegrees)

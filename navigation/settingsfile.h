@@ -17,6 +17,7 @@
 // kept. Without satellite lines the list is the four ocean regions.
 #pragma once
 
+#include "language/language.h"
 #include "navigation/source.h"
 #include "pointing/configuration.h"
 
@@ -39,6 +40,9 @@ struct SettingsReading {
     // What was left out, one message a line (Polish, UTF-8), e.g. "wiersz 7:
     // nieznany klucz „colour”".
     std::vector<std::string> problems;
+    // The same messages in both languages, for saying them later in the
+    // language chosen then: "line 7: unknown key “colour”".
+    std::vector<language::Both> problemsInBoth;
 };
 
 // The largest file that is read at all.

@@ -67,7 +67,7 @@ public:
             return;
         if (text.starts_with('[')) {
             section_ = text.ends_with(']') ? std::string(trimmed(text.substr(1, text.size() - 2))) : std::string();
-            if (section_ != "nmea" && section_ != "pointing")
+            if (section_ != "program" && section_ != "nmea" && section_ != "pointing")
                 problem(words::unknownSection, text);
             return;
         }
@@ -78,7 +78,9 @@ public:
         }
         const std::string_view key = trimmed(text.substr(0, equals));
         const std::string value = unquoted(trimmed(text.substr(equals + 1)));
-        if (section_ == "nmea")
+        if (section_ == "program")
+            program(key, value);
+        else if (section_ == "nmea")
             nmea(key, value);
         else if (section_ == "pointing")
             pointing(key, value);
@@ -130,6 +132,20 @@ private:
             }
         seen_.push_back(name);
         return true;
+    }
+
+    void program(std::string_view key, const std::string &value)
+    {
+        if (key == "language") {
+            if (!once(key))
+                return;
+            if (const std::optional<Language> chosen = language::fromCode(value))
+                reading_.settings.language = chosen;
+            else
+                problem(words::badLanguage, value);
+        } else {
+            problem(words::unknownKey, key);
+        }
     }
 
     void nmea(std::string_view key, const std::string &value)
@@ -232,7 +248,9 @@ SettingsReading readSettings(std::string_view text)
 
 std::string writeSettings(const Settings &settings)
 {
-    std::string text = std::string(words::settingsHeading.polish) + "\n";
+    std::string text = std::string(words::settingsHeading.in(settings.language.value_or(Language::Polish))) + "\n";
+    if (settings.language)
+        text += "[program]\nlanguage=" + std::string(language::code(*settings.language)) + "\n";
     if (settings.source) {
         text += "[nmea]\nsource=" + sourceText(*settings.source) + "\n";
         if (settings.source->acceptMissingChecksum)

@@ -76,6 +76,8 @@ inline constexpr Phrase givenTwice{"wiersz %1: %2 podano drugi raz; wzięto pier
 inline constexpr Phrase badSource{"wiersz %1: źródło danych %2: %3", "line %1: data source %2: %3"};
 inline constexpr Phrase badChecksumOption{"wiersz %1: checksum może być „required” albo „optional”, a nie %2",
                                           "line %1: checksum may be “required” or “optional”, not %2"};
+inline constexpr Phrase badLanguage{"wiersz %1: language może być „pl” albo „en”, a nie %2",
+                                    "line %1: language may be “pl” or “en”, not %2"};
 inline constexpr Phrase badMask{"wiersz %1: maska %2: %3", "line %1: mask %2: %3"};
 inline constexpr Phrase badZone{"wiersz %1: strefa %2: %3", "line %1: zone %2: %3"};
 // %2 the most zones.
@@ -92,7 +94,7 @@ inline constexpr std::array all{
     &bracketsForIpv6, &badIpv6,         &ipv6NeedsBrackets, &udpAddress,      &badBaud,          &noSerialPort,
     &badSerialPort,   &noFilePath,      &controlInPath,     &settingsHeading, &settingsTooLarge, &unknownSection,
     &unreadableLine,  &outsideSections, &unknownKey,        &givenTwice,      &badSource,        &badChecksumOption,
-    &badMask,         &badZone,           &tooManyZones,    &badSatellite,     &noSatelliteRead,
+    &badLanguage,     &badMask,         &badZone,           &tooManyZones,    &badSatellite,     &noSatelliteRead,
 };
 
 } // namespace navigation::words

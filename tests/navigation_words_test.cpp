@@ -117,6 +117,8 @@ TEST(NavigationWords, SettingsProblemsInBothLanguages)
         {"[nmea]\ncolour=blue\n", "wiersz 2: nieznany klucz „colour”", "line 2: unknown key “colour”"},
         {"[nmea]\nchecksum=optional\n\nchecksum=required\n", "wiersz 4: checksum podano drugi raz; wzięto pierwszy",
          "line 4: checksum given twice; the first taken"},
+        {"[program]\nlanguage=de\n", "wiersz 2: language może być „pl” albo „en”, a nie „de”",
+         "line 2: language may be “pl” or “en”, not “de”"},
         {"[nmea]\nsource=tcp:10.0.0.1\n",
          "wiersz 2: źródło danych „tcp:10.0.0.1”: Brak numeru portu: podaj go po dwukropku, np. "
          "tcp:192.168.1.10:10110.",
@@ -153,6 +155,19 @@ TEST(NavigationWords, SettingsProblemsInBothLanguages)
             EXPECT_EQ(last.in(Language::English), c.english);
         }
     }
+}
+
+TEST(NavigationWords, SettingsFileHeadingInItsLanguage)
+{
+    navigation::Settings settings;
+    EXPECT_TRUE(navigation::writeSettings(settings).starts_with(
+        "# inmarsat-b: ustawienia programu (opis w inmarsat-b(1))\n[pointing]\n"));
+    settings.language = Language::Polish;
+    EXPECT_TRUE(navigation::writeSettings(settings).starts_with(
+        "# inmarsat-b: ustawienia programu (opis w inmarsat-b(1))\n[program]\nlanguage=pl\n"));
+    settings.language = Language::English;
+    EXPECT_TRUE(navigation::writeSettings(settings).starts_with(
+        "# inmarsat-b: program settings (see inmarsat-b(1))\n[program]\nlanguage=en\n"));
 }
 
 TEST(NavigationWords, EveryPhraseHasItsPlacesInBothAndNoPolishInEnglish)

@@ -1,8 +1,12 @@
 #include "navigation/settingsfile.h"
 
+#include "navigation/words.h"
+
 #include <variant>
 
 namespace navigation {
+
+using language::Language;
 
 namespace {
 
@@ -18,7 +22,16 @@ std::string_view trimmed(std::string_view text)
     return text;
 }
 
-std::string quoted(std::string_view text) { return "„" + std::string(text) + "”"; }
+std::string quoted(std::string_view text, Language language) { return language::fillIn(words::quoted, language, text); }
+
+// A problem said in both languages, kept in Polish alone too.
+template <typename Make>
+void addProblem(SettingsReading &reading, Make make)
+{
+    language::Both problem = language::both(make);
+    reading.problems.push_back(problem.polish);
+    reading.problemsInBoth.push_back(std::move(problem));
+}
 
 // A value that an older version of the program wrote in double quotes, with
 // \" and \\ inside, is read without them.
@@ -35,6 +48,13 @@ std::string unquoted(std::string_view value)
     return text;
 }
 
+// What the installation's checks said, as they said it: in Polish, in
+// either language.
+auto said(const std::string &message)
+{
+    return [message](Language) { return message; };
+}
+
 class Reader {
 public:
     explicit Reader(SettingsReading &reading) : reading_(reading) {}
@@ -47,23 +67,25 @@ public:
             return;
         if (text.starts_with('[')) {
             section_ = text.ends_with(']') ? std::string(trimmed(text.substr(1, text.size() - 2))) : std::string();
-            if (section_ != "nmea" && section_ != "pointing")
-                problem("nieznana część " + quoted(text) + "; jej wiersze pominięto");
+            if (section_ != "program" && section_ != "nmea" && section_ != "pointing")
+                problem(words::unknownSection, text);
             return;
         }
         const auto equals = text.find('=');
         if (equals == std::string_view::npos) {
-            problem("nie rozumiem " + quoted(text));
+            problem(words::unreadableLine, text);
             return;
         }
         const std::string_view key = trimmed(text.substr(0, equals));
         const std::string value = unquoted(trimmed(text.substr(equals + 1)));
-        if (section_ == "nmea")
+        if (section_ == "program")
+            program(key, value);
+        else if (section_ == "nmea")
             nmea(key, value);
         else if (section_ == "pointing")
             pointing(key, value);
         else if (section_.empty())
-            problem("wiersz " + quoted(text) + " nie należy do żadnej części ([nmea] albo [pointing])");
+            problem(words::outsideSections, text);
     }
 
     void finish()
@@ -74,13 +96,29 @@ public:
         if (!satellites_.empty())
             installation.satellites = satellites_;
         else if (satellitesGiven_)
-            reading_.problems.push_back("żaden satelita nie dał się odczytać; wzięto cztery regiony oceaniczne");
+            addProblem(reading_, [](Language language) { return words::noSatelliteRead.in(language); });
     }
 
 private:
-    void problem(const std::string &words)
+    // The phrase with the line's number and `quote` in quotation marks, and
+    // `why` (in the language) after them.
+    template <typename Why>
+    void problem(const language::Phrase &phrase, std::string_view quote, Why why)
     {
-        reading_.problems.push_back("wiersz " + std::to_string(number_) + ": " + words);
+        const std::string number = std::to_string(number_);
+        addProblem(reading_, [&](Language language) {
+            return language::fillIn(phrase, language, number, quoted(quote, language), why(language));
+        });
+    }
+    void problem(const language::Phrase &phrase, std::string_view quote)
+    {
+        problem(phrase, quote, [](Language) { return std::string(); });
+    }
+    // The phrase with the line's number and `text` as it stands.
+    void unquotedProblem(const language::Phrase &phrase, std::string_view text)
+    {
+        const std::string number = std::to_string(number_);
+        addProblem(reading_, [&](Language language) { return language::fillIn(phrase, language, number, text); });
     }
 
     // A key that may stand once: the first is taken.
@@ -89,11 +127,25 @@ private:
         const std::string name = section_ + "/" + std::string(key);
         for (const std::string &seen : seen_)
             if (seen == name) {
-                problem(std::string(key) + " podano drugi raz; wzięto pierwszy");
+                unquotedProblem(words::givenTwice, key);
                 return false;
             }
         seen_.push_back(name);
         return true;
+    }
+
+    void program(std::string_view key, const std::string &value)
+    {
+        if (key == "language") {
+            if (!once(key))
+                return;
+            if (const std::optional<Language> chosen = language::fromCode(value))
+                reading_.settings.language = chosen;
+            else
+                problem(words::badLanguage, value);
+        } else {
+            problem(words::unknownKey, key);
+        }
     }
 
     void nmea(std::string_view key, const std::string &value)
@@ -102,8 +154,10 @@ private:
             if (!once(key))
                 return;
             auto parsed = parseSource(value);
-            if (auto *error = std::get_if<SourceError>(&parsed)) {
-                problem("źródło danych " + quoted(value) + ": " + error->message);
+            if (std::holds_alternative<SourceError>(parsed)) {
+                problem(words::badSource, value, [&](Language language) {
+                    return std::get<SourceError>(parseSource(value, language)).message;
+                });
                 return;
             }
             reading_.settings.source = std::get<Source>(parsed);
@@ -111,12 +165,12 @@ private:
             if (!once(key))
                 return;
             if (value != "required" && value != "optional") {
-                problem("checksum może być „required” albo „optional”, a nie " + quoted(value));
+                problem(words::badChecksumOption, value);
                 return;
             }
             checksumOptional_ = value == "optional";
         } else {
-            problem("nieznany klucz " + quoted(key));
+            problem(words::unknownKey, key);
         }
     }
 
@@ -128,35 +182,35 @@ private:
                 return;
             auto parsed = pointing::parseMask(value);
             if (auto *error = std::get_if<pointing::Error>(&parsed))
-                problem("maska " + quoted(value) + ": " + error->message);
+                problem(words::badMask, value, said(error->message));
             else
                 installation.mask = std::get<double>(parsed);
         } else if (key == "zone") {
             if (installation.zones.size() >= pointing::maxZones) {
-                problem("stref może być najwyżej " + std::to_string(pointing::maxZones) + "; tę pominięto");
+                unquotedProblem(words::tooManyZones, std::to_string(pointing::maxZones));
                 return;
             }
             auto parsed = pointing::parseZone(value, installation.zones.size() + 1);
             if (auto *error = std::get_if<pointing::Error>(&parsed))
-                problem("strefa " + quoted(value) + ": " + error->message);
+                problem(words::badZone, value, said(error->message));
             else
                 installation.zones.push_back(std::get<pointing::Zone>(parsed));
         } else if (key == "satellite") {
             satellitesGiven_ = true;
             auto parsed = pointing::parseSatelliteList(value);
             if (auto *error = std::get_if<pointing::ListError>(&parsed)) {
-                problem("satelita " + quoted(value) + ": " + error->message);
+                problem(words::badSatellite, value, said(error->message));
                 return;
             }
             const pointing::SatelliteEntry &satellite = std::get<0>(parsed).front();
             std::vector<pointing::SatelliteEntry> longer = satellites_;
             longer.push_back(satellite);
             if (auto listProblem = pointing::satelliteListProblem(longer))
-                problem("satelita " + quoted(value) + ": " + *listProblem);
+                problem(words::badSatellite, value, said(*listProblem));
             else
                 satellites_ = std::move(longer);
         } else {
-            problem("nieznany klucz " + quoted(key));
+            problem(words::unknownKey, key);
         }
     }
 
@@ -175,8 +229,9 @@ SettingsReading readSettings(std::string_view text)
 {
     SettingsReading reading;
     if (text.size() > largestSettingsFile) {
-        reading.problems.push_back("plik ustawień jest większy niż " + std::to_string(largestSettingsFile / 1024) +
-                                   " KiB i nie został odczytany");
+        const std::string kib = std::to_string(largestSettingsFile / 1024);
+        addProblem(reading,
+                   [&](Language language) { return language::fillIn(words::settingsTooLarge, language, kib); });
         return reading;
     }
     if (text.starts_with(byteOrderMark))
@@ -193,7 +248,9 @@ SettingsReading readSettings(std::string_view text)
 
 std::string writeSettings(const Settings &settings)
 {
-    std::string text = "# inmarsat-b: ustawienia programu (opis w inmarsat-b(1))\n";
+    std::string text = std::string(words::settingsHeading.in(settings.language.value_or(Language::Polish))) + "\n";
+    if (settings.language)
+        text += "[program]\nlanguage=" + std::string(language::code(*settings.language)) + "\n";
     if (settings.source) {
         text += "[nmea]\nsource=" + sourceText(*settings.source) + "\n";
         if (settings.source->acceptMissingChecksum)

@@ -1,9 +1,11 @@
-// The program's one settings file, as text: where the navigation data comes
-// from, and the antenna's installation (the satellites, the blockage zones
-// and the elevation mask). Plain C++; reading and writing the file itself is
-// settings.h's.
+// The program's one settings file, as text: the language it speaks, where
+// the navigation data comes from, and the antenna's installation (the
+// satellites, the blockage zones and the elevation mask). Plain C++; reading
+// and writing the file itself is settings.h's.
 //
 //   # comment
+//   [program]
+//   language=en                  (pl or en; Polish unless given)
 //   [nmea]
 //   source=tcp:192.168.1.10:10110
 //   checksum=optional            (sentences without "*hh" read too)
@@ -17,6 +19,7 @@
 // kept. Without satellite lines the list is the four ocean regions.
 #pragma once
 
+#include "language/language.h"
 #include "navigation/source.h"
 #include "pointing/configuration.h"
 
@@ -30,6 +33,7 @@ namespace navigation {
 struct Settings {
     std::optional<Source> source;  // with its checksum option
     pointing::Installation installation;
+    std::optional<language::Language> language;  // the program's, when chosen
 
     friend bool operator==(const Settings &, const Settings &) = default;
 };
@@ -39,6 +43,9 @@ struct SettingsReading {
     // What was left out, one message a line (Polish, UTF-8), e.g. "wiersz 7:
     // nieznany klucz „colour”".
     std::vector<std::string> problems;
+    // The same messages in both languages, for saying them later in the
+    // language chosen then: "line 7: unknown key “colour”".
+    std::vector<language::Both> problemsInBoth;
 };
 
 // The largest file that is read at all.
@@ -46,6 +53,7 @@ inline constexpr std::size_t largestSettingsFile = 256 * 1024;
 
 SettingsReading readSettings(std::string_view text);
 // The whole file for these settings; readSettings reads it back the same.
+// Its opening comment is in the settings' language.
 std::string writeSettings(const Settings &settings);
 
 } // namespace navigation

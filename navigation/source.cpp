@@ -1,8 +1,12 @@
 #include "navigation/source.h"
 
+#include "navigation/words.h"
+
 #include <charconv>
 
 namespace navigation {
+
+using language::Language;
 
 namespace {
 
@@ -19,7 +23,13 @@ std::string_view trimmed(std::string_view text)
     return text;
 }
 
-std::string quoted(std::string_view text) { return "„" + std::string(text) + "”"; }
+std::string quoted(std::string_view text, Language language) { return language::fillIn(words::quoted, language, text); }
+
+template <typename... Arguments>
+SourceError sourceError(const language::Phrase &phrase, Language language, const Arguments &...arguments)
+{
+    return {language::fillIn(phrase, language, arguments...)};
+}
 
 bool hasControlOrSpace(std::string_view text)
 {
@@ -45,29 +55,29 @@ bool readNumber(std::string_view text, Number lowest, Number highest, Number &va
     return true;
 }
 
-std::variant<std::uint16_t, SourceError> readPort(std::string_view text)
+std::variant<std::uint16_t, SourceError> readPort(std::string_view text, Language language)
 {
     std::uint16_t port = 0;
     if (text.empty())
-        return SourceError{"Brak numeru portu po dwukropku (liczba od 1 do 65535)."};
+        return sourceError(words::noPort, language);
     if (!readNumber<std::uint16_t>(text, 1, 65535, port))
-        return SourceError{"Numer portu musi być liczbą od 1 do 65535, a nie " + quoted(text) + "."};
+        return sourceError(words::badPort, language, quoted(text, language));
     return port;
 }
 
-std::variant<std::string, SourceError> readHost(std::string_view text)
+std::variant<std::string, SourceError> readHost(std::string_view text, Language language)
 {
     if (text.empty())
-        return SourceError{"Brak nazwy lub adresu komputera przed numerem portu."};
+        return sourceError(words::noHost, language);
     if (hasControlOrSpace(text) || text.find_first_of("[]/@") != std::string_view::npos)
-        return SourceError{"Nieprawidłowa nazwa lub adres komputera: " + quoted(text) + "."};
+        return sourceError(words::badHost, language, quoted(text, language));
     return std::string(text);
 }
 
 // "HOST", "HOST:PORT", "[V6]" or "[V6]:PORT"; a port is required unless
 // `defaultPort` is given.
-std::variant<std::pair<std::string, std::uint16_t>, SourceError> readHostAndPort(std::string_view text,
-                                                                                  int defaultPort)
+std::variant<std::pair<std::string, std::uint16_t>, SourceError> readHostAndPort(std::string_view text, int defaultPort,
+                                                                                 Language language)
 {
     std::string_view host;
     std::string_view port;
@@ -75,24 +85,24 @@ std::variant<std::pair<std::string, std::uint16_t>, SourceError> readHostAndPort
     if (text.starts_with('[')) {
         const auto close = text.find(']');
         if (close == std::string_view::npos)
-            return SourceError{"Brak nawiasu „]” zamykającego adres IPv6."};
+            return sourceError(words::ipv6Unclosed, language);
         host = text.substr(1, close - 1);
         const std::string_view rest = text.substr(close + 1);
         if (!rest.empty()) {
             if (rest.front() != ':')
-                return SourceError{"Po adresie IPv6 w nawiasach może stać tylko „:” i numer portu."};
+                return sourceError(words::afterIpv6, language);
             port = rest.substr(1);
             hasPort = true;
         }
         if (host.find(':') == std::string_view::npos)
-            return SourceError{"W nawiasach kwadratowych podaje się tylko adres IPv6."};
+            return sourceError(words::bracketsForIpv6, language);
         // An address, with the interface after '%' for a link-local one.
         const auto percent = host.find('%');
         const std::string_view address = host.substr(0, percent);
         const std::string_view scope = percent == std::string_view::npos ? "x" : host.substr(percent + 1);
         if (address.find_first_not_of("0123456789abcdefABCDEF:.") != std::string_view::npos || scope.empty() ||
             hasControlOrSpace(scope) || scope.find_first_of("[]/@:%") != std::string_view::npos)
-            return SourceError{"Nieprawidłowy adres IPv6: " + quoted(host) + "."};
+            return sourceError(words::badIpv6, language, quoted(host, language));
     } else {
         const auto colon = text.rfind(':');
         if (colon != std::string_view::npos) {
@@ -100,20 +110,20 @@ std::variant<std::pair<std::string, std::uint16_t>, SourceError> readHostAndPort
             port = text.substr(colon + 1);
             hasPort = true;
             if (host.find(':') != std::string_view::npos)
-                return SourceError{"Adres IPv6 należy ująć w nawiasy kwadratowe, np. tcp:[::1]:10110."};
+                return sourceError(words::ipv6NeedsBrackets, language);
         } else {
             host = text;
         }
-        auto h = readHost(host);
+        auto h = readHost(host, language);
         if (auto *error = std::get_if<SourceError>(&h))
             return *error;
     }
     if (!hasPort) {
         if (defaultPort < 0)
-            return SourceError{"Brak numeru portu: podaj go po dwukropku, np. tcp:192.168.1.10:10110."};
+            return sourceError(words::portRequired, language);
         return std::pair{std::string(host), static_cast<std::uint16_t>(defaultPort)};
     }
-    auto p = readPort(port);
+    auto p = readPort(port, language);
     if (auto *error = std::get_if<SourceError>(&p))
         return *error;
     return std::pair{std::string(host), std::get<std::uint16_t>(p)};
@@ -134,7 +144,7 @@ bool isIpv4Address(std::string_view text)
     return true;
 }
 
-std::variant<Source, SourceError> readSerial(std::string_view rest)
+std::variant<Source, SourceError> readSerial(std::string_view rest, Language language)
 {
     Source source;
     source.kind = SourceKind::Serial;
@@ -144,13 +154,13 @@ std::variant<Source, SourceError> readSerial(std::string_view rest)
         device = rest.substr(0, at);
         const std::string_view baud = rest.substr(at + 1);
         if (!readNumber<std::int32_t>(baud, lowestBaud, highestBaud, source.baud))
-            return SourceError{"Szybkość portu szeregowego musi być liczbą od " + std::to_string(lowestBaud) +
-                               " do " + std::to_string(highestBaud) + ", a nie " + quoted(baud) + "."};
+            return sourceError(words::badBaud, language, std::to_string(lowestBaud), std::to_string(highestBaud),
+                               quoted(baud, language));
     }
     if (device.empty())
-        return SourceError{"Brak nazwy portu szeregowego, np. serial:/dev/ttyUSB0 albo serial:COM3."};
+        return sourceError(words::noSerialPort, language);
     if (hasControlOrSpace(device))
-        return SourceError{"Nieprawidłowa nazwa portu szeregowego: " + quoted(device) + "."};
+        return sourceError(words::badSerialPort, language, quoted(device, language));
     source.device = std::string(device);
     return source;
 }
@@ -165,9 +175,9 @@ Source server(SourceKind kind, std::string_view host, std::uint16_t port)
 }
 
 // "HOST" or "HOST:PORT" of a TCP server.
-std::variant<Source, SourceError> readServer(SourceKind kind, std::string_view rest, int defaultPort)
+std::variant<Source, SourceError> readServer(SourceKind kind, std::string_view rest, int defaultPort, Language language)
 {
-    auto hp = readHostAndPort(rest, defaultPort);
+    auto hp = readHostAndPort(rest, defaultPort, language);
     if (auto *error = std::get_if<SourceError>(&hp))
         return *error;
     return server(kind, std::get<0>(hp).first, std::get<0>(hp).second);
@@ -175,71 +185,65 @@ std::variant<Source, SourceError> readServer(SourceKind kind, std::string_view r
 
 } // namespace
 
-std::string_view sourceForms()
-{
-    return "serial:PORT[@SZYBKOŚĆ], tcp:HOST:PORT, udp:[ADRES:]PORT, gpsd[:HOST[:PORT]], signalk[:HOST[:PORT]], "
-           "file:ŚCIEŻKA";
-}
+std::string_view sourceForms(Language language) { return words::sourceForms.in(language); }
 
-std::variant<Source, SourceError> parseSource(std::string_view text)
+std::variant<Source, SourceError> parseSource(std::string_view text, Language language)
 {
     text = trimmed(text);
     if (text.empty())
-        return SourceError{"Nie podano źródła danych NMEA."};
+        return sourceError(words::noSource, language);
     const auto colon = text.find(':');
     const std::string_view kind = text.substr(0, colon);
     const std::string_view rest = colon == std::string_view::npos ? std::string_view{} : text.substr(colon + 1);
     const bool hasRest = colon != std::string_view::npos;
 
     if (kind == "serial")
-        return readSerial(rest);
+        return readSerial(rest, language);
 
     if (kind == "tcp") {
         if (!hasRest)
-            return SourceError{"Brak adresu: tcp:HOST:PORT, np. tcp:192.168.1.10:10110."};
-        return readServer(SourceKind::Tcp, rest, -1);
+            return sourceError(words::tcpNoAddress, language);
+        return readServer(SourceKind::Tcp, rest, -1, language);
     }
     // A daemon or server on this computer unless its address is given.
     if (kind == "gpsd")
-        return hasRest ? readServer(SourceKind::Gpsd, rest, defaultGpsdPort)
+        return hasRest ? readServer(SourceKind::Gpsd, rest, defaultGpsdPort, language)
                        : server(SourceKind::Gpsd, defaultGpsdHost, defaultGpsdPort);
     if (kind == "signalk")
-        return hasRest ? readServer(SourceKind::SignalK, rest, defaultSignalKPort)
+        return hasRest ? readServer(SourceKind::SignalK, rest, defaultSignalKPort, language)
                        : server(SourceKind::SignalK, defaultSignalKHost, defaultSignalKPort);
     if (kind == "udp") {
         Source source;
         source.kind = SourceKind::Udp;
         if (rest.find(':') == std::string_view::npos) {
-            auto p = readPort(rest);
+            auto p = readPort(rest, language);
             if (auto *error = std::get_if<SourceError>(&p))
                 return *error;
             source.port = std::get<std::uint16_t>(p);
             return source;
         }
-        auto hp = readHostAndPort(rest, -1);
+        auto hp = readHostAndPort(rest, -1, language);
         if (auto *error = std::get_if<SourceError>(&hp))
             return *error;
         source.host = std::get<0>(hp).first;
         source.port = std::get<0>(hp).second;
         if (source.host.find(':') == std::string::npos && !isIpv4Address(source.host))
-            return SourceError{"Źródło UDP słucha na adresie IP tego komputera albo grupy multicast, np. "
-                               "udp:239.192.0.1:10110, a nie na " + quoted(source.host) + "."};
+            return sourceError(words::udpAddress, language, quoted(source.host, language));
         return source;
     }
     if (kind == "file") {
         const std::string_view path = trimmed(rest);
         if (path.empty())
-            return SourceError{"Brak ścieżki pliku: file:ŚCIEŻKA."};
+            return sourceError(words::noFilePath, language);
         for (unsigned char c : path)
             if (c < ' ' || c == 0x7f)
-                return SourceError{"Ścieżka pliku zawiera znaki sterujące."};
+                return sourceError(words::controlInPath, language);
         Source source;
         source.kind = SourceKind::File;
         source.path = std::string(path);
         return source;
     }
-    return SourceError{"Nieznane źródło danych NMEA " + quoted(text) + ". Możliwe postacie: " +
-                       std::string(sourceForms()) + "."};
+    return sourceError(words::unknownSource, language, quoted(text, language), sourceForms(language));
 }
 
 std::string sourceText(const Source &source)

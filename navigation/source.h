@@ -11,6 +11,8 @@
 // Plain C++: the text is read here, the connection is made elsewhere.
 #pragma once
 
+#include "language/language.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -42,19 +44,21 @@ inline constexpr std::uint16_t defaultGpsdPort = 2947;
 inline constexpr std::string_view defaultSignalKHost = "127.0.0.1";
 inline constexpr std::uint16_t defaultSignalKPort = 8375;
 
-// Why a text is no source: a message in Polish for the user (UTF-8).
+// Why a text is no source: a message for the user (UTF-8), in the language
+// asked for.
 struct SourceError {
     std::string message;
 };
 
 // Reads a source text; surrounding spaces are ignored.
-std::variant<Source, SourceError> parseSource(std::string_view text);
+std::variant<Source, SourceError> parseSource(std::string_view text,
+                                              language::Language language = language::Language::Polish);
 
 // The source in its full written form, which parseSource reads back to the
 // same source: "serial:/dev/ttyUSB0@4800", "gpsd:127.0.0.1:2947".
 std::string sourceText(const Source &source);
 
 // The forms a source text takes, for messages and the dialog (UTF-8).
-std::string_view sourceForms();
+std::string_view sourceForms(language::Language language = language::Language::Polish);
 
 } // namespace navigation

@@ -1,5 +1,7 @@
 #include "nmea/reader.h"
 
+#include "nmea/words.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -41,6 +43,22 @@ Counts &Counts::operator+=(const Counts &other)
     missingChecksum += other.missingChecksum;
     late += other.late;
     return *this;
+}
+
+std::string droppedText(const Counts &counts, language::Language language)
+{
+    std::string text = std::to_string(counts.dropped());
+    if (counts.dropped() == 0)
+        return text;
+    const char *between = " (";
+    for (auto [count, reason] : {std::pair{counts.badChecksum, &words::badChecksum},
+                                 std::pair{counts.missingChecksum, &words::missingChecksum},
+                                 std::pair{counts.malformed, &words::malformed}, std::pair{counts.late, &words::late}})
+        if (count > 0) {
+            text += between + std::string(reason->in(language)) + ": " + std::to_string(count);
+            between = ", ";
+        }
+    return text + ")";
 }
 
 namespace {

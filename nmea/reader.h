@@ -34,6 +34,8 @@
 //   carries none.
 #pragma once
 
+#include "language/language.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -82,6 +84,10 @@ struct Counts {
     std::uint64_t good() const { return sentences - dropped(); }
     Counts &operator+=(const Counts &other);
 };
+
+// The sentences dropped and why, for the user: "0", or "12 (bez sumy
+// kontrolnej: 10, uszkodzone: 2)", each reason that dropped any.
+std::string droppedText(const Counts &counts, language::Language language = language::Language::Polish);
 
 struct ReaderOptions {
     // Read sentences without a "*hh" checksum (an old device that sends

@@ -115,3 +115,66 @@ TEST(SettingsFile, DamagedBeyondReading)
     EXPECT_EQ(r.settings.installation.zones.size(), pointing::maxZones);
     EXPECT_TRUE(mentions(r.problems, "wiersz 10: stref może być najwyżej 8"));
 }
+
+TEST(SettingsFile, TheProgramsLanguageReadsBackAndIsWrittenOnlyWhenChosen)
+{
+    Settings settings;
+    settings.source = std::get<navigation::Source>(navigation::parseSource("tcp:192.168.1.10:10110"));
+    settings.installation.zones = {{"Maszt", 350, 10, 90}};
+    // Without a language, the file as it has always been written.
+    const std::string withoutLanguage = "# inmarsat-b: ustawienia programu (opis w inmarsat-b(1))\n"
+                                        "[nmea]\n"
+                                        "source=tcp:192.168.1.10:10110\n"
+                                        "[pointing]\n"
+                                        "mask=5\n"
+                                        "zone=350-10@90:Maszt\n";
+    EXPECT_EQ(navigation::writeSettings(settings), withoutLanguage);
+    EXPECT_EQ(readSettings(withoutLanguage).settings.language, std::nullopt);
+
+    for (language::Language l : {language::Language::Polish, language::Language::English}) {
+        settings.language = l;
+        const std::string text = navigation::writeSettings(settings);
+        EXPECT_NE(text.find("\n[program]\nlanguage=" + std::string(language::code(l)) + "\n[nmea]\n"),
+                  std::string::npos)
+            << text;
+        const navigation::SettingsReading back = readSettings(text);
+        EXPECT_TRUE(back.problems.empty()) << joined(back.problems);
+        EXPECT_EQ(back.settings, settings);
+    }
+}
+
+TEST(SettingsFile, ALanguageThatDoesNotReadIsLeftOutInWords)
+{
+    struct Case {
+        const char *text;
+        std::optional<language::Language> language;
+        std::vector<std::string> problems;
+    };
+    const Case cases[] = {
+        {"[program]\nlanguage=en\n", language::Language::English, {}},
+        {"[program]\n  language = pl \r\n", language::Language::Polish, {}},
+        {"[program]\nlanguage=\"en\"\n", language::Language::English, {}},
+        {"[program]\nlanguage=de\n", std::nullopt, {"wiersz 2: language może być „pl” albo „en”, a nie „de”"}},
+        {"[program]\nlanguage=EN\n", std::nullopt, {"wiersz 2: language może być „pl” albo „en”, a nie „EN”"}},
+        {"[program]\nlanguage=\n", std::nullopt, {"wiersz 2: language może być „pl” albo „en”, a nie „”"}},
+        {"[program]\nlanguage=en\nlanguage=pl\n", language::Language::English,
+         {"wiersz 3: language podano drugi raz; wzięto pierwszy"}},
+        // As with every key that stands once: the first line counts, also when it did not read.
+        {"[program]\nlanguage=de\nlanguage=pl\n", std::nullopt,
+         {"wiersz 2: language może być „pl” albo „en”, a nie „de”",
+          "wiersz 3: language podano drugi raz; wzięto pierwszy"}},
+        {"[program]\ncolour=blue\nlanguage=en\n", language::Language::English, {"wiersz 2: nieznany klucz „colour”"}},
+        {"[nmea]\nlanguage=en\n", std::nullopt, {"wiersz 2: nieznany klucz „language”"}},
+        {"language=en\n[program]\n", std::nullopt,
+         {"wiersz 1: wiersz „language=en” nie należy do żadnej części ([nmea] albo [pointing])"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        const navigation::SettingsReading r = readSettings(c.text);
+        EXPECT_EQ(r.settings.language, c.language);
+        EXPECT_EQ(r.problems, c.problems);
+        // The rest of the file reads as without the part.
+        EXPECT_EQ(r.settings.installation, pointing::Installation{});
+        EXPECT_FALSE(r.settings.source);
+    }
+}

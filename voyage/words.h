@@ -1,6 +1,6 @@
 // Every word the voyage libraries give the user, in Polish and in English:
-// what is wrong with a route file and where, and why a route cannot be
-// timed. A phrase is a whole clause;
+// what is wrong with a route file and where, why a route cannot be timed,
+// and the column names of the samples' CSV. A phrase is a whole clause;
 // %1.. stand for the names and figures (a file, a line, a waypoint, a time,
 // a number as the file wrote it).
 #pragma once
@@ -135,6 +135,20 @@ inline constexpr Phrase speedsDisagree{
     "the schedule's times disagree with its speeds: the ship would be at waypoint “%1” at %2, and at the one "
     "before at %3"};
 
+// ---- The samples' CSV: the columns, %1 the satellite's name.
+inline constexpr Phrase csvTime{"czas UTC", "UTC time"};
+inline constexpr Phrase csvLatitude{"szerokość", "latitude"};
+inline constexpr Phrase csvLongitude{"długość", "longitude"};
+inline constexpr Phrase csvCourse{"kurs nad dnem", "course over ground"};
+inline constexpr Phrase csvElevation{"%1 elewacja", "%1 elevation"};
+inline constexpr Phrase csvAzimuth{"%1 azymut", "%1 azimuth"};
+inline constexpr Phrase csvFromBow{"%1 od dziobu", "%1 from the bow"};
+inline constexpr Phrase csvState{"%1 stan", "%1 state"};
+inline constexpr Phrase csvZone{"%1 strefa", "%1 zone"};
+inline constexpr Phrase csvCalculatorElevation{"%1 kalkulator elewacja", "%1 calculator elevation"};
+inline constexpr Phrase csvCalculatorAzimuth{"%1 kalkulator azymut", "%1 calculator azimuth"};
+inline constexpr Phrase csvToUse{"satelita do użycia", "satellite to use"};
+
 // Every phrase above, for the checks over the whole table.
 inline constexpr const Phrase *all[] = {
     &errorInFile, &errorOnLine, &cannotOpen, &cannotRead, &tooLarge, &noMemory, &syntaxError, &noElement,
@@ -145,7 +159,9 @@ inline constexpr const Phrase *all[] = {
     &noPosition, &repeatedId, &missingAttribute, &notANumber, &latitudeOutOfRange, &longitudeOutOfRange,
     &unknownGeometry, &badTimeInAttribute, &badTimeInElement, &speedNotAboveZero, &scheduleUnknownWaypoint,
     &scheduleTwice, &arrivalEarlier, &arrivalEarlierOnLine, &departureEarlier, &departureEarlierOnLine,
-    &speedMustBeAboveZero, &noTimes, &noDepartureTime, &noArrivalTime, &speedsDisagree,
+    &speedMustBeAboveZero, &noTimes, &noDepartureTime, &noArrivalTime, &speedsDisagree, &csvTime, &csvLatitude,
+    &csvLongitude, &csvCourse, &csvElevation, &csvAzimuth, &csvFromBow, &csvState, &csvZone,
+    &csvCalculatorElevation, &csvCalculatorAzimuth, &csvToUse,
 };
 
 // The phrase filled in once in each language, for a text kept until it is

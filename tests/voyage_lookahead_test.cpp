@@ -324,3 +324,33 @@ TEST(LookAhead, WritesTheSamplesAsCsvWithPolishHeadersAndQuotesWhereNeeded)
     }
     EXPECT_EQ(lines[1], expected + ",");
 }
+
+TEST(LookAhead, WritesTheCsvHeadersInEitherLanguageAndTheSamplesAlike)
+{
+    pointing::Installation installation = superstructure();
+    installation.satellites = {{"IOR", 64.5, ""}, {"Sat, 7", -25, ""}};
+    const auto result = voyage::lookAhead(sailing(boxOffGdansk, 10), installation, 60, ",");
+    ASSERT_TRUE(result);
+    const struct {
+        language::Language language;
+        const char *header;
+    } cases[] = {
+        {language::Language::Polish,
+         "czas UTC,szerokość,długość,kurs nad dnem,IOR elewacja,IOR azymut,IOR od dziobu,IOR stan,IOR strefa,"
+         "IOR kalkulator elewacja,IOR kalkulator azymut,\"Sat, 7 elewacja\",\"Sat, 7 azymut\",\"Sat, 7 od dziobu\","
+         "\"Sat, 7 stan\",\"Sat, 7 strefa\",\"Sat, 7 kalkulator elewacja\",\"Sat, 7 kalkulator azymut\","
+         "satelita do użycia\r\n"},
+        {language::Language::English,
+         "UTC time,latitude,longitude,course over ground,IOR elevation,IOR azimuth,IOR from the bow,IOR state,"
+         "IOR zone,IOR calculator elevation,IOR calculator azimuth,\"Sat, 7 elevation\",\"Sat, 7 azimuth\","
+         "\"Sat, 7 from the bow\",\"Sat, 7 state\",\"Sat, 7 zone\",\"Sat, 7 calculator elevation\","
+         "\"Sat, 7 calculator azimuth\",satellite to use\r\n"},
+    };
+    const std::string polish = voyage::samplesCsv(*result);
+    for (const auto &c : cases) {
+        const std::string csv = voyage::samplesCsv(*result, ",", c.language);
+        const std::size_t body = csv.find("\r\n") + 2;
+        EXPECT_EQ(csv.substr(0, body), c.header);
+        EXPECT_EQ(csv.substr(body), polish.substr(polish.find("\r\n") + 2));
+    }
+}

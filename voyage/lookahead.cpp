@@ -4,6 +4,7 @@
 #include "navigation/tracking.h"
 #include "nmea/fixwords.h"
 #include "voyage/team.h"
+#include "voyage/words.h"
 
 #include <algorithm>
 #include <charconv>
@@ -413,20 +414,25 @@ std::string csvField(const std::string &text)
 
 } // namespace
 
-std::string samplesCsv(const AheadResult &result, const std::string &separator)
+std::string samplesCsv(const AheadResult &result, const std::string &separator, language::Language language)
 {
     const pointing::Installation &installation = result.installation;
-    std::string out = "czas UTC,szerokość,długość,kurs nad dnem";
+    std::string out(words::csvTime.in(language));
     // Each field after the first of its line.
     const auto field = [&out](const std::string &text) {
         out += ',';
         out += text;
     };
+    for (const std::string_view column : {words::csvLatitude.in(language), words::csvLongitude.in(language),
+                                           words::csvCourse.in(language)})
+        field(csvField(std::string(column)));
     for (const pointing::SatelliteEntry &satellite : installation.satellites)
-        for (const char *column : {" elewacja", " azymut", " od dziobu", " stan", " strefa", " kalkulator elewacja",
-                                   " kalkulator azymut"})
-            field(csvField(satellite.name + column));
-    out += ",satelita do użycia\r\n";
+        for (const language::Phrase *column : {&words::csvElevation, &words::csvAzimuth, &words::csvFromBow,
+                                               &words::csvState, &words::csvZone, &words::csvCalculatorElevation,
+                                               &words::csvCalculatorAzimuth})
+            field(csvField(language::fillIn(*column, language, satellite.name)));
+    field(csvField(std::string(words::csvToUse.in(language))));
+    out += "\r\n";
 
     const auto whole = [](const std::optional<int> &n) { return n ? std::to_string(*n) : std::string(); };
     for (std::size_t i = 0; i < result.samples.size(); ++i) {

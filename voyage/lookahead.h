@@ -23,6 +23,7 @@
 #pragma once
 
 #include "calculator/exactlookangle.h"
+#include "language/language.h"
 #include "pointing/configuration.h"
 #include "pointing/judgement.h"
 #include "voyage/sampling.h"
@@ -155,14 +156,16 @@ std::optional<AheadResult> lookAhead(const TimedRoute &route, const pointing::In
                                      const std::atomic<bool> *cancel = nullptr,
                                      std::atomic<std::size_t> *done = nullptr, unsigned threads = 0);
 
-// The samples as CSV for a spreadsheet: a header line of Polish column
-// names, then one line a sample (time in UTC, position in degrees to seven
-// decimals, course over ground, and for each satellite its true elevation,
-// azimuth and bearing from the bow to a tenth, its state in words, the
-// blocking zone, the calculator's whole degrees), the satellite to use last.
-// Numbers with a full stop, fields separated by commas, a field that holds a
-// comma, a quote or a line end in quotes; lines end in CR LF. The states'
-// words write a mask's fraction after `separator` ("poniżej maski 7,5°").
-std::string samplesCsv(const AheadResult &result, const std::string &separator = ",");
+// The samples as CSV for a spreadsheet: a header line of column names in
+// `language`, then one line a sample (time in UTC, position in degrees to
+// seven decimals, course over ground, and for each satellite its true
+// elevation, azimuth and bearing from the bow to a tenth, its state in
+// words, the blocking zone, the calculator's whole degrees), the satellite
+// to use last. Numbers with a full stop, fields separated by commas, a field
+// that holds a comma, a quote or a line end in quotes; lines end in CR LF.
+// The states' words are pointing::verdictText's (in Polish) and write a
+// mask's fraction after `separator` ("poniżej maski 7,5°").
+std::string samplesCsv(const AheadResult &result, const std::string &separator = ",",
+                       language::Language language = language::Language::Polish);
 
 } // namespace voyage

@@ -1,6 +1,7 @@
 #include "voyage/route.h"
 
 #include "voyage/timing.h"
+#include "voyage/words.h"
 #include "xml.h"
 
 #include <charconv>
@@ -26,12 +27,21 @@ std::string_view name(Format format)
     return "";
 }
 
-std::string RouteError::text() const
+const std::string &RouteError::messageIn(language::Language language) const
 {
-    std::string where = "Plik trasy " + file;
+    return language == language::Language::English && !english.empty() ? english : message;
+}
+
+std::string RouteError::text(language::Language language) const
+{
     if (line > 0)
-        where += ", wiersz " + std::to_string(line);
-    return where + ": " + message + ".";
+        return language::fillIn(words::errorOnLine, language, file, std::to_string(line), messageIn(language));
+    return language::fillIn(words::errorInFile, language, file, messageIn(language));
+}
+
+RouteError routeError(RouteError::Kind kind, const std::string &file, int line, language::Both message)
+{
+    return RouteError{kind, file, line, std::move(message.polish), std::move(message.english)};
 }
 
 namespace {
@@ -39,17 +49,18 @@ namespace {
 // Thrown inside the reader, caught at its door.
 struct Failure {
     int line;
-    std::string message;
+    language::Both message;
 };
 
-[[noreturn]] void fail(int line, std::string message)
+template <typename... Arguments>
+[[noreturn]] void fail(int line, const language::Phrase &phrase, const Arguments &...arguments)
 {
-    throw Failure{line, std::move(message)};
+    throw Failure{line, words::both(phrase, arguments...)};
 }
 
-std::string inQuotes(std::string_view text)
+RouteError fileError(const std::string &file, int line, language::Both message)
 {
-    return "„" + std::string(text) + "”";
+    return routeError(RouteError::Kind::File, file, line, std::move(message));
 }
 
 std::string_view trimmed(std::string_view text)
@@ -98,7 +109,7 @@ const std::string &required(const xml::Element &e, std::string_view attribute, s
 {
     const std::string *value = e.attribute(attribute);
     if (!value)
-        fail(e.line, "brak atrybutu " + inQuotes(shown) + " w elemencie " + inQuotes(e.name));
+        fail(e.line, words::missingAttribute, shown, e.name);
     return *value;
 }
 
@@ -107,7 +118,7 @@ double number(const xml::Element &e, std::string_view attribute, std::string_vie
     const std::string &text = required(e, attribute, shown);
     const auto value = decimal(trimmed(text));
     if (!value)
-        fail(e.line, inQuotes(text) + " w atrybucie " + inQuotes(shown) + " nie jest liczbą");
+        fail(e.line, words::notANumber, text, shown);
     return *value;
 }
 
@@ -116,30 +127,29 @@ void position(const xml::Element &e, Waypoint &w)
     w.latitude = number(e, "lat", "lat");
     w.longitude = number(e, "lon", "lon");
     if (w.latitude < -90 || w.latitude > 90)
-        fail(e.line, "szerokość geograficzna " + trimmedCopy(required(e, "lat", "lat")) +
-                         " poza zakresem od -90 do 90");
+        fail(e.line, words::latitudeOutOfRange, trimmed(required(e, "lat", "lat")));
     if (w.longitude < -180 || w.longitude > 180)
-        fail(e.line, "długość geograficzna " + trimmedCopy(required(e, "lon", "lon")) +
-                         " poza zakresem od -180 do 180");
+        fail(e.line, words::longitudeOutOfRange, trimmed(required(e, "lon", "lon")));
     if (w.longitude == -180)
         w.longitude = 180;
 }
 
-std::optional<double> time(const std::string &text, int line, std::string_view shown)
+// `phrase` says what is wrong with the time in `shown` (an attribute or an
+// element).
+std::optional<double> time(const std::string &text, int line, const language::Phrase &phrase, std::string_view shown)
 {
     const auto value = parseTime(trimmed(text));
     if (!value)
-        fail(line, inQuotes(text) + " w " + std::string(shown) +
-                       " nie jest poprawnym czasem (oczekiwany na przykład 2027-01-05T10:00:00Z)");
+        fail(line, phrase, text, shown);
     return value;
 }
 
 void atLeastTwo(const Route &route, int line)
 {
     if (route.waypoints.empty())
-        fail(line, "trasa nie ma żadnego punktu");
+        fail(line, words::noWaypoint);
     if (route.waypoints.size() < 2)
-        fail(line, "trasa ma tylko jeden punkt, a potrzeba co najmniej dwóch");
+        fail(line, words::oneWaypoint);
 }
 
 // Times along the route never go back: each one given is no earlier than
@@ -148,16 +158,23 @@ void inOrder(const Route &route)
 {
     if (!route.schedule)
         return;
+    // What is said of an eta or an etd that goes back: the one before it on
+    // the same line, or on another line, which is named.
+    struct Said {
+        const language::Phrase &sameLine, &otherLine;
+    };
+    const Said arrival{words::arrivalEarlier, words::arrivalEarlierOnLine};
+    const Said leaving{words::departureEarlier, words::departureEarlierOnLine};
     std::optional<double> last;
     int lastLine = 0;
     for (const ScheduledTime &t : route.schedule->times) {
-        for (const auto &[value, label] : {std::pair{t.eta, "przybycia (eta)"}, std::pair{t.etd, "wyjścia (etd)"}}) {
+        for (const auto &[value, said] : {std::pair{t.eta, &arrival}, std::pair{t.etd, &leaving}}) {
             if (!value)
                 continue;
             if (last && *value < *last) {
-                std::string earlier = lastLine == t.line ? "" : " (wiersz " + std::to_string(lastLine) + ")";
-                fail(t.line, "czas " + std::string(label) + " " + formatTime(*value) +
-                                 " jest wcześniejszy niż czas przed nim na trasie, " + formatTime(*last) + earlier);
+                if (lastLine == t.line)
+                    fail(t.line, said->sameLine, formatTime(*value), formatTime(*last));
+                fail(t.line, said->otherLine, formatTime(*value), formatTime(*last), std::to_string(lastLine));
             }
             last = value;
             lastLine = t.line;
@@ -177,7 +194,7 @@ std::optional<LegGeometry> geometry(const xml::Element &leg)
         return LegGeometry::Loxodrome;
     if (word == "orthodrome")
         return LegGeometry::Orthodrome;
-    fail(leg.line, "nieznany rodzaj odcinka " + inQuotes(*text) + " (dozwolone: Loxodrome, Orthodrome)");
+    fail(leg.line, words::unknownGeometry, *text);
 }
 
 std::optional<Schedule> rtzSchedule(const xml::Element &schedules, const Route &route)
@@ -214,20 +231,19 @@ std::optional<Schedule> rtzSchedule(const xml::Element &schedules, const Route &
         const std::string &id = required(*e, "waypointid", "waypointId");
         const auto found = index.find(trimmedCopy(id));
         if (found == index.end())
-            fail(e->line, "harmonogram wskazuje punkt " + inQuotes(id) + ", którego trasa nie ma");
+            fail(e->line, words::scheduleUnknownWaypoint, id);
         ScheduledTime &t = schedule.times[found->second];
         if (t.line != 0)
-            fail(e->line, "drugi element harmonogramu dla punktu " + inQuotes(id) + " (pierwszy w wierszu " +
-                              std::to_string(t.line) + ")");
+            fail(e->line, words::scheduleTwice, id, std::to_string(t.line));
         t.line = e->line;
         if (const std::string *eta = e->attribute("eta"))
-            t.eta = time(*eta, e->line, "atrybucie „eta”");
+            t.eta = time(*eta, e->line, words::badTimeInAttribute, "eta");
         if (const std::string *etd = e->attribute("etd"))
-            t.etd = time(*etd, e->line, "atrybucie „etd”");
+            t.etd = time(*etd, e->line, words::badTimeInAttribute, "etd");
         if (e->attribute("speed")) {
             t.speedKnots = number(*e, "speed", "speed");
             if (*t.speedKnots <= 0)
-                fail(e->line, "prędkość " + trimmedCopy(*e->attribute("speed")) + " w. nie jest większa od zera");
+                fail(e->line, words::speedNotAboveZero, trimmed(*e->attribute("speed")));
         }
     }
     return schedule;
@@ -245,7 +261,7 @@ Route readRtz(const xml::Element &root)
     }
     const xml::Element *waypoints = root.child("waypoints");
     if (!waypoints)
-        fail(root.line, "trasa RTZ bez elementu „waypoints”");
+        fail(root.line, words::noWaypointsElement);
     LegGeometry fallback = LegGeometry::Loxodrome;
     if (const xml::Element *d = waypoints->child("defaultwaypoint")) {
         if (const xml::Element *leg = d->child("leg"))
@@ -261,15 +277,14 @@ Route readRtz(const xml::Element &root)
             w.name = *name;
         const xml::Element *p = e->child("position");
         if (!p)
-            fail(e->line, "punkt trasy bez pozycji (elementu „position”)");
+            fail(e->line, words::noPosition);
         position(*p, w);
         const xml::Element *leg = e->child("leg");
         w.legIn = leg ? geometry(*leg).value_or(fallback) : fallback;
         if (!w.id.empty()) {
             const auto [at, fresh] = lines.emplace(w.id, w.line);
             if (!fresh)
-                fail(e->line, "identyfikator punktu " + inQuotes(w.id) + " powtarza się (pierwszy raz w wierszu " +
-                                  std::to_string(at->second) + ")");
+                fail(e->line, words::repeatedId, w.id, std::to_string(at->second));
         }
         route.waypoints.push_back(std::move(w));
     }
@@ -308,7 +323,7 @@ Route readGpx(const xml::Element &root)
         }
         line = trk->line;
     } else {
-        fail(root.line, "plik GPX nie zawiera trasy (rte) ani śladu (trk)");
+        fail(root.line, words::noRouteInGpx);
     }
     if (route.name.empty()) {
         if (const xml::Element *metadata = root.child("metadata"))
@@ -325,7 +340,7 @@ Route readGpx(const xml::Element &root)
         position(*p, w);
         ScheduledTime t;
         if (const xml::Element *when = p->child("time")) {
-            t.eta = time(when->text, when->line, "elemencie „time”");
+            t.eta = time(when->text, when->line, words::badTimeInElement, "time");
             t.line = when->line;
             timed = true;
         }
@@ -344,7 +359,7 @@ Expected<Route> readRouteText(std::string_view text, const std::string &displayN
 {
     auto document = xml::parse(text);
     if (const auto *error = std::get_if<xml::Error>(&document))
-        return RouteError{RouteError::Kind::File, displayName, error->line, error->message};
+        return fileError(displayName, error->line, error->message);
     const xml::Element &root = std::get<xml::Element>(document);
     try {
         Route route;
@@ -353,12 +368,12 @@ Expected<Route> readRouteText(std::string_view text, const std::string &displayN
         else if (root.name == "gpx")
             route = readGpx(root);
         else
-            fail(root.line, "to nie jest trasa RTZ ani GPX (główny element " + inQuotes(root.name) + ")");
+            fail(root.line, words::notARoute, root.name);
         inOrder(route);
         route.file = displayName;
         return route;
     } catch (const Failure &f) {
-        return RouteError{RouteError::Kind::File, displayName, f.line, f.message};
+        return fileError(displayName, f.line, f.message);
     }
 }
 
@@ -367,14 +382,14 @@ Expected<Route> readRoute(const std::string &path)
     const std::u8string utf8(path.begin(), path.end());
     std::ifstream in(std::filesystem::path(utf8), std::ios::binary);
     if (!in)
-        return RouteError{RouteError::Kind::File, path, 0, "nie można go otworzyć"};
+        return fileError(path, 0, words::both(words::cannotOpen));
     // No more than the XML reader takes, and a piece over to tell it so.
     std::string text;
     char piece[1 << 16];
     while (text.size() <= xml::maxBytes && in.read(piece, sizeof piece).gcount() > 0)
         text.append(piece, static_cast<std::size_t>(in.gcount()));
     if (in.bad())
-        return RouteError{RouteError::Kind::File, path, 0, "nie można go przeczytać"};
+        return fileError(path, 0, words::both(words::cannotRead));
     return readRouteText(text, path);
 }
 

@@ -20,6 +20,8 @@
 // its line, never a guess. Times are ISO 8601 as timing.h reads them.
 #pragma once
 
+#include "language/language.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -68,7 +70,8 @@ struct Route {
     std::optional<Schedule> schedule;  // RTZ: the first schedule; GPX: where a point has a time
 };
 
-// What went wrong, in Polish words for the user.
+// What went wrong, in words for the user, kept in both languages: an error
+// may be shown after the language was changed.
 struct RouteError {
     enum class Kind {
         File,   // the file cannot be read or is broken (a tool exits 1)
@@ -77,12 +80,18 @@ struct RouteError {
     Kind kind = Kind::File;
     std::string file;
     int line = 0;  // 0: not tied to a line
-    std::string message;
+    std::string message;  // in Polish
+    std::string english{};  // the same in English; where empty, the Polish stands for both
+
+    const std::string &messageIn(language::Language language) const;
 
     // „Plik trasy X, wiersz 25: nieznany rodzaj odcinka „Nonsense” (dozwolone:
     // Loxodrome, Orthodrome).” — the file and the line, where known.
-    std::string text() const;
+    std::string text(language::Language language = language::Language::Polish) const;
 };
+
+// An error with its message made in both languages.
+RouteError routeError(RouteError::Kind kind, const std::string &file, int line, language::Both message);
 
 // A value or the error that took its place; never half of a value.
 template <class T>

@@ -1,6 +1,7 @@
 #include "voyage/timing.h"
 
 #include "legline.h"
+#include "voyage/words.h"
 
 #include <cmath>
 #include <cstdint>
@@ -158,19 +159,15 @@ std::string formatTime(double utcSeconds)
 
 namespace {
 
-std::string inQuotes(std::string_view text)
+const std::string &waypointName(const Waypoint &w)
 {
-    return "„" + std::string(text) + "”";
+    return w.name.empty() ? w.id : w.name;
 }
 
-std::string waypointName(const Waypoint &w)
+template <typename... Arguments>
+RouteError usage(const Route &route, const language::Phrase &phrase, const Arguments &...arguments)
 {
-    return inQuotes(w.name.empty() ? w.id : w.name);
-}
-
-RouteError usage(const Route &route, std::string message)
-{
-    return RouteError{RouteError::Kind::Usage, route.file, 0, std::move(message)};
+    return routeError(RouteError::Kind::Usage, route.file, 0, words::both(phrase, arguments...));
 }
 
 } // namespace
@@ -186,7 +183,7 @@ Expected<TimedRoute> plan(const Route &route, std::optional<Departure> departure
 
     if (departure) {
         if (!(departure->speedKnots > 0) || !std::isfinite(departure->speedKnots) || !std::isfinite(departure->time))
-            return usage(route, "prędkość musi być większa od zera");
+            return usage(route, words::speedMustBeAboveZero);
         timed.fromUser = true;
         timed.arrival.assign(n, departure->time);
         timed.departure.assign(n, departure->time);
@@ -210,7 +207,7 @@ Expected<TimedRoute> plan(const Route &route, std::optional<Departure> departure
         }
     }
     if (!any)
-        return usage(route, "trasa nie ma czasów przejścia; podaj czas wyjścia i prędkość");
+        return usage(route, words::noTimes);
 
     // Along a leg with a speed, from a waypoint with a time to one without:
     // forwards, then backwards.
@@ -223,11 +220,9 @@ Expected<TimedRoute> plan(const Route &route, std::optional<Departure> departure
             leaving[i - 1] = arrival[i - 1] = *arrival[i] - hours(i - 1, *speed[i]);
     }
     if (!leaving[0])
-        return usage(route, "harmonogram nie podaje czasu wyjścia z pierwszego punktu " +
-                                waypointName(route.waypoints[0]) + "; podaj czas wyjścia i prędkość");
+        return usage(route, words::noDepartureTime, waypointName(route.waypoints[0]));
     if (!arrival[n - 1])
-        return usage(route, "harmonogram nie podaje czasu przybycia do ostatniego punktu " +
-                                waypointName(route.waypoints[n - 1]) + "; podaj czas wyjścia i prędkość");
+        return usage(route, words::noArrivalTime, waypointName(route.waypoints[n - 1]));
     // Between two waypoints with times, at an even speed.
     for (std::size_t a = 0; a + 1 < n;) {
         std::size_t b = a + 1;
@@ -252,10 +247,9 @@ Expected<TimedRoute> plan(const Route &route, std::optional<Departure> departure
     // out from a speed may not be.
     for (std::size_t i = 1; i < n; ++i) {
         if (timed.arrival[i] < timed.departure[i - 1] || timed.departure[i] < timed.arrival[i]) {
-            return RouteError{RouteError::Kind::File, route.file, line[i] ? line[i] : line[i - 1],
-                              "czasy harmonogramu nie zgadzają się z jego prędkościami: statek byłby przy punkcie " +
-                                  waypointName(route.waypoints[i]) + " o " + formatTime(timed.arrival[i]) +
-                                  ", a przy poprzednim o " + formatTime(timed.departure[i - 1])};
+            return routeError(RouteError::Kind::File, route.file, line[i] ? line[i] : line[i - 1],
+                              words::both(words::speedsDisagree, waypointName(route.waypoints[i]),
+                                          formatTime(timed.arrival[i]), formatTime(timed.departure[i - 1])));
         }
     }
     return timed;

@@ -1,5 +1,7 @@
 #include "xml.h"
 
+#include "voyage/words.h"
+
 #include <expat.h>
 
 #include <algorithm>
@@ -60,30 +62,34 @@ std::string localName(const XML_Char *name)
     return lower(cut == std::string_view::npos ? full : full.substr(cut + 1));
 }
 
-std::string describe(XML_Error code)
+language::Both describe(XML_Error code)
 {
+    const auto said = [](const language::Phrase &phrase) { return words::both(phrase); };
     switch (code) {
-    case XML_ERROR_NO_MEMORY: return "brak pamięci do odczytania pliku";
-    case XML_ERROR_SYNTAX: return "to nie jest poprawny XML (błąd składni)";
-    case XML_ERROR_NO_ELEMENTS: return "plik nie zawiera żadnego elementu XML";
-    case XML_ERROR_INVALID_TOKEN: return "to nie jest poprawny XML (niedozwolony znak)";
-    case XML_ERROR_UNCLOSED_TOKEN: return "to nie jest poprawny XML (niedokończony znacznik)";
-    case XML_ERROR_PARTIAL_CHAR: return "to nie jest poprawny XML (niepełny znak)";
-    case XML_ERROR_TAG_MISMATCH: return "to nie jest poprawny XML (znacznik zamykający nie pasuje do otwierającego)";
-    case XML_ERROR_DUPLICATE_ATTRIBUTE: return "atrybut powtórzony w jednym elemencie";
-    case XML_ERROR_JUNK_AFTER_DOC_ELEMENT: return "treść po zamknięciu głównego elementu";
-    case XML_ERROR_UNDEFINED_ENTITY: return "nieznana encja";
-    case XML_ERROR_RECURSIVE_ENTITY_REF: return "encja odwołuje się do samej siebie";
-    case XML_ERROR_BAD_CHAR_REF: return "odwołanie do niedozwolonego znaku";
-    case XML_ERROR_MISPLACED_XML_PI: return "deklaracja XML nie na początku pliku";
-    case XML_ERROR_UNKNOWN_ENCODING: return "nieobsługiwane kodowanie znaków (czytane są UTF-8, UTF-16, ISO-8859-1 i US-ASCII)";
-    case XML_ERROR_INCORRECT_ENCODING: return "treść niezgodna z zadeklarowanym kodowaniem znaków";
-    case XML_ERROR_UNCLOSED_CDATA_SECTION: return "niezamknięta sekcja CDATA";
-    case XML_ERROR_UNBOUND_PREFIX: return "przedrostek przestrzeni nazw bez deklaracji";
-    case XML_ERROR_XML_DECL: return "niepoprawna deklaracja XML";
-    case XML_ERROR_AMPLIFICATION_LIMIT_BREACH: return "encje rozwijają się w zbyt wiele tekstu";
-    default: return std::string("to nie jest poprawny XML (") + XML_ErrorString(code) + ")";
+    case XML_ERROR_NO_MEMORY: return said(words::noMemory);
+    case XML_ERROR_SYNTAX: return said(words::syntaxError);
+    case XML_ERROR_NO_ELEMENTS: return said(words::noElement);
+    case XML_ERROR_INVALID_TOKEN: return said(words::invalidCharacter);
+    case XML_ERROR_UNCLOSED_TOKEN: return said(words::unfinishedTag);
+    case XML_ERROR_PARTIAL_CHAR: return said(words::partialCharacter);
+    case XML_ERROR_TAG_MISMATCH: return said(words::tagMismatch);
+    case XML_ERROR_DUPLICATE_ATTRIBUTE: return said(words::duplicateAttribute);
+    case XML_ERROR_JUNK_AFTER_DOC_ELEMENT: return said(words::contentAfterRoot);
+    case XML_ERROR_UNDEFINED_ENTITY: return said(words::unknownEntity);
+    case XML_ERROR_RECURSIVE_ENTITY_REF: return said(words::recursiveEntity);
+    case XML_ERROR_BAD_CHAR_REF: return said(words::badCharacterReference);
+    case XML_ERROR_MISPLACED_XML_PI: return said(words::misplacedDeclaration);
+    case XML_ERROR_UNKNOWN_ENCODING: return said(words::unknownEncoding);
+    case XML_ERROR_INCORRECT_ENCODING: return said(words::wrongEncoding);
+    case XML_ERROR_UNCLOSED_CDATA_SECTION: return said(words::unclosedCdata);
+    case XML_ERROR_UNBOUND_PREFIX: return said(words::unboundPrefix);
+    case XML_ERROR_XML_DECL: return said(words::badDeclaration);
+    case XML_ERROR_AMPLIFICATION_LIMIT_BREACH: return said(words::entitiesTooLong);
+    default: break;
     }
+    // Expat's own words for the others, its number where it has none.
+    const XML_LChar *what = XML_ErrorString(code);
+    return words::both(words::otherXmlError, what ? std::string(what) : std::to_string(static_cast<int>(code)));
 }
 
 int lineOf(XML_Parser parser)
@@ -98,7 +104,7 @@ struct Builder {
     std::optional<Element> root;
     std::optional<Error> error;
 
-    void fail(std::string message)
+    void fail(language::Both message)
     {
         if (!error)
             error = Error{lineOf(parser), std::move(message)};
@@ -109,7 +115,7 @@ struct Builder {
     {
         auto &b = *static_cast<Builder *>(data);
         if (static_cast<int>(b.open.size()) >= maxDepth)
-            return b.fail("elementy zagnieżdżone głębiej niż " + std::to_string(maxDepth) + " poziomów");
+            return b.fail(words::both(words::nestedTooDeep, std::to_string(maxDepth)));
         Element e;
         e.name = localName(name);
         e.line = lineOf(b.parser);
@@ -138,7 +144,7 @@ struct Builder {
 
     static void doctype(void *data, const XML_Char *, const XML_Char *, const XML_Char *, int)
     {
-        static_cast<Builder *>(data)->fail("deklaracja DOCTYPE, której plik trasy nie może mieć");
+        static_cast<Builder *>(data)->fail(words::both(words::doctype));
     }
 };
 
@@ -147,7 +153,7 @@ struct Builder {
 std::variant<Element, Error> parse(std::string_view document)
 {
     if (document.size() > maxBytes)
-        return Error{0, "plik jest większy niż " + std::to_string(maxBytes >> 20) + " MiB"};
+        return Error{0, words::both(words::tooLarge, std::to_string(maxBytes >> 20))};
     std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser(
         XML_ParserCreateNS(nullptr, namespaceSeparator), &XML_ParserFree);
     if (!parser)

@@ -11,6 +11,8 @@
 //   maxBytes: a hostile file cannot exhaust the stack or the memory.
 #pragma once
 
+#include "language/language.h"
+
 #include <string>
 #include <string_view>
 #include <utility>
@@ -39,7 +41,7 @@ struct Element {
 
 struct Error {
     int line = 0;
-    std::string message;  // Polish, for the user
+    language::Both message;  // for the user
 };
 
 // The whole document's root element, or what is wrong and where.

@@ -225,7 +225,7 @@ std::string designatorFromTle(std::string_view columns)
 std::optional<std::string> designatorToTle(std::string_view d)
 {
     // YYYY-NNNP, P one to three letters, in the years a TLE can write.
-    const bool standard = d.size() >= 10 && d.size() <= 12 && d[4] == '-' && isDigit(d[0]) && isDigit(d[1]) &&
+    const bool standard = d.size() >= 9 && d.size() <= 11 && d[4] == '-' && isDigit(d[0]) && isDigit(d[1]) &&
                           isDigit(d[2]) && isDigit(d[3]) && isDigit(d[5]) && isDigit(d[6]) && isDigit(d[7]) &&
                           [&] {
                               for (std::size_t i = 8; i < d.size(); ++i)

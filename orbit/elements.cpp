@@ -320,7 +320,7 @@ std::optional<std::array<std::string, 2>> formatTle(const Elements &e)
     if (!(e.meanMotion > 0))
         return std::nullopt;
     const std::string motion = fixed(e.meanMotion, 8);
-    if (motion.size() > 11 || e.revolutionNumber < 0 || e.revolutionNumber > 99999)
+    if (motion.size() > 11 || motion == "0.00000000" || e.revolutionNumber < 0 || e.revolutionNumber > 99999)
         return std::nullopt;
 
     std::string line2 = "2 " + *number + " " + *inclination + " " + *raan + " " +

@@ -76,10 +76,10 @@ public:
         if (!f)
             return std::nullopt;
         long long value = 0;
-        bool ok = f->value.size() <= 12;
-        for (char c : f->value) {
-            ok = ok && isDigit(c);
-            value = value * 10 + (c - '0');
+        bool ok = !f->value.empty() && f->value.size() <= 12;
+        for (std::size_t i = 0; ok && i < f->value.size(); ++i) {
+            ok = isDigit(f->value[i]);
+            value = value * 10 + (f->value[i] - '0');
         }
         if (!ok || value > high) {
             fail(*f, words::notInteger, {f->key, f->value});

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <numbers>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -262,7 +263,7 @@ TEST(Sgp4, EveryErrorHasWordsInBothLanguages)
 TEST(Frames, SiderealTimeAndTheEarthFixedTurn)
 {
     // 2000-01-01 12:00 UT1: 18h 41m 50.54841s by the IAU 1982 model.
-    const double j2000 = (18 * 3600 + 41 * 60 + 50.54841) / 86400.0 * 2 * M_PI;
+    const double j2000 = (18 * 3600 + 41 * 60 + 50.54841) / 86400.0 * 2 * std::numbers::pi;
     EXPECT_NEAR(orbit::gmst(2451545.0), j2000, 1e-12);
     EXPECT_NEAR(orbit::gmst(2451544.5, 0.5), j2000, 1e-12);
     EXPECT_NEAR(orbit::gmstAt(946728000.0), j2000, 1e-9);
@@ -272,7 +273,7 @@ TEST(Frames, SiderealTimeAndTheEarthFixedTurn)
 
     // A point over 0° E at GMST 0 stays there; turned by 90° it lies on −y.
     const orbit::Vector p{42164, 0, 0};
-    const auto q = orbit::temeToEarthFixed(p, M_PI / 2);
+    const auto q = orbit::temeToEarthFixed(p, std::numbers::pi / 2);
     EXPECT_NEAR(q.x, 0, 1e-9);
     EXPECT_NEAR(q.y, -42164, 1e-9);
 

@@ -76,7 +76,8 @@ struct Elements {
     // spelling its source chose. Empty for a set from an OMM.
     std::array<std::string, 2> tle;
 
-    // The elements alone, without the lines they were read from.
+    // The same elements, whatever the name and the lines they were read
+    // from (the name is no part of a set's two lines).
     bool sameElements(const Elements &other) const;
 };
 

@@ -6,12 +6,13 @@
 # same log, the world map's and the sky view's repaint against a bare fill of
 # the same image, the voyage plan's timeline and map against the same fill,
 # the program's processor time with a 10 Hz receiver, and
-# inmarsat-lookangle --route on a 30-day voyage against the sampling alone.
-# `scripts/bench.sh nmea|map|sky|tracking|voyage|route` runs one of them alone.
+# inmarsat-lookangle --route on a 30-day voyage against the sampling alone,
+# and SGP4 on a geostationary satellite against python3-sgp4.
+# `scripts/bench.sh nmea|map|sky|tracking|voyage|route|orbit` runs one of them alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh hyperfine time xvfb xauth xdotool libbenchmark-dev python3 gpsd-clients
+scripts/install-deps.sh hyperfine time xvfb xauth xdotool libbenchmark-dev python3 gpsd-clients python3-sgp4 python3-numpy
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DINMARSAT_BUILD_BENCHMARKS=ON >/dev/null
 cmake --build build-bench >/dev/null
 bench=$PWD/build-bench/bench
@@ -229,8 +230,25 @@ for name, what in (("text", "inmarsat-lookangle --route (events and summary)"),
 PY
   rm -rf "$folder" "$json"
 }
+# SGP4 on a geostationary satellite (bench/orbit_bench.cpp): one
+# propagation over 100 000 times across 30 days, and the earth-fixed
+# position at a UTC time, against python3-sgp4's SatrecArray.sgp4 on the same
+# times (bench/sgp4_python_bench.py).
+orbit() {
+  "$bench/orbit-bench" --benchmark_min_time=0.5 --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+    --benchmark_format=json 2>/dev/null | python3 -c '
+import json, sys
+runs = {b["name"]: b for b in json.load(sys.stdin)["benchmarks"] if b.get("aggregate_name") == "median"}
+ns = lambda name: runs[name + "_median"]["real_time"] * {"ns": 1, "us": 1e3, "ms": 1e6}[runs[name + "_median"]["time_unit"]]
+propagate, fixed, prepare = ns("Propagate"), ns("EarthFixed"), ns("Prepare")
+print(f"SGP4, a geostationary satellite: {propagate:.0f} ns a propagation (100 000 times over 30 days), "
+      f"{fixed:.0f} ns with the earth-fixed turn, {prepare:.0f} ns to prepare")
+'
+  /usr/bin/python3 bench/sgp4_python_bench.py
+}
 case "${1:-}" in
   nmea) nmea; exit ;;
+  orbit) orbit; exit ;;
   map) worldmap; exit ;;
   sky) skyview; exit ;;
   voyage) voyage; exit ;;
@@ -253,3 +271,4 @@ skyview
 voyage
 tracking
 route
+orbit

@@ -18,7 +18,8 @@ root=$PWD
 seconds=${1:-45}
 [ $# -gt 0 ] && shift
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(fuzz_text_to_number fuzz_calcvalue fuzz_entry fuzz_nmea_reader fuzz_pointing_parsers fuzz_route_reader)
+[ ${#targets[@]} -eq 0 ] && targets=(fuzz_text_to_number fuzz_calcvalue fuzz_entry fuzz_nmea_reader fuzz_pointing_parsers fuzz_route_reader
+  fuzz_orbit_elements)
 build=$root/build-fuzz
 
 cmake --preset fuzz >/dev/null
@@ -34,7 +35,7 @@ fi
 
 # Texts of many thousand digits reach the edge of the extended range; NMEA
 # data long enough for lines over 1 KiB.
-declare -A extra=([fuzz_text_to_number]="-max_len=8192" [fuzz_nmea_reader]="-max_len=4096" [fuzz_route_reader]="-max_len=16384")
+declare -A extra=([fuzz_text_to_number]="-max_len=8192" [fuzz_nmea_reader]="-max_len=4096" [fuzz_route_reader]="-max_len=16384" [fuzz_orbit_elements]="-max_len=16384")
 
 failed=0
 for target in "${targets[@]}"; do

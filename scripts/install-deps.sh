@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libgl-dev
-  libgtest-dev python3 socat
+  libgtest-dev python3 python3-sgp4 socat
   libexpat1-dev libgeographiclib-dev
   clang-14 libclang-rt-14-dev llvm-14
   desktop-file-utils appstream dpkg-dev file lintian

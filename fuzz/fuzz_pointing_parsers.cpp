@@ -1,9 +1,10 @@
 // The texts of the pointing settings on any bytes: a blockage zone, a
 // satellite list, an elevation mask. What is read passes its checks and
-// reads back the same from the text written for it; what is refused says so
-// in a message that is UTF-8 (it goes into JSON and the windows) and, for a
-// list, names a line that the text has. A list that is read is also judged
-// from a position and handed to the recommender.
+// reads back the same from the text written for it; what is refused says so,
+// in Polish and in English alike, in a message that is UTF-8 (it goes into
+// JSON and the windows) and, for a list, names a line that the text has. A
+// list that is read is also judged from a position and handed to the
+// recommender, whose words are checked in both languages.
 #include "pointing/judgement.h"
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <string_view>
 
 using namespace pointing;
+using language::Language;
 
 namespace {
 
@@ -65,10 +67,14 @@ void checkMessage(const std::string &message)
 void zone(std::string_view text, std::size_t position)
 {
     const auto result = parseZone(text, position);
+    const auto english = parseZone(text, position, Language::English);
     if (const auto *error = std::get_if<Error>(&result)) {
         checkMessage(error->message);
+        check(std::holds_alternative<Error>(english), "a zone refused in Polish only");
+        checkMessage(std::get<Error>(english).message);
         return;
     }
+    check(std::holds_alternative<Zone>(english), "a zone refused in English only");
     const Zone &z = std::get<Zone>(result);
     check(!zoneProblem(z), "a zone read that its check refuses");
     check(inSector(z.from, z.from, z.to) && inSector(z.to, z.from, z.to), "a sector without its edges");
@@ -79,12 +85,18 @@ void zone(std::string_view text, std::size_t position)
 void satelliteList(std::string_view text, std::uint8_t seed)
 {
     const auto result = parseSatelliteList(text);
+    const auto english = parseSatelliteList(text, Language::English);
     if (const auto *error = std::get_if<ListError>(&result)) {
         checkMessage(error->message);
         const auto lines = static_cast<std::size_t>(std::ranges::count(text, '\n')) + 1;
         check(error->line <= lines, "an error on a line that the text does not have");
+        const auto *englishError = std::get_if<ListError>(&english);
+        check(englishError && englishError->line == error->line, "a list refused otherwise in English");
+        checkMessage(englishError->message);
         return;
     }
+    check(std::holds_alternative<std::vector<SatelliteEntry>>(english) && std::get<0>(english) == std::get<0>(result),
+          "a list read otherwise in English");
     const std::vector<SatelliteEntry> &list = std::get<0>(result);
     check(!satelliteListProblem(list), "a list read that its check refuses");
     const auto again = parseSatelliteList(satelliteListText(list));
@@ -101,26 +113,33 @@ void satelliteList(std::string_view text, std::uint8_t seed)
         check(s.verdict != Verdict::Usable || (s.exact.aboveHorizon && s.shown.elevation >= defaultMask && !s.zone),
               "a usable verdict on an unusable satellite");
         checkMessage(verdictText(s, j.mask));
+        checkMessage(verdictText(s, j.mask, ",", Language::English));
     }
-    Recommender recommender;
-    const Recommendation r = recommender.update(j, 0);
-    if (r.index) {
-        check(*r.index < j.satellites.size() && j.satellites[*r.index].verdict == Verdict::Usable,
-              "an unusable satellite recommended");
-        check(r.reason.empty(), "a reason beside a satellite judged with its zones");
-    } else {
-        checkMessage(r.reason);
+    for (Language l : {Language::Polish, Language::English}) {
+        Recommender recommender(Recommender::defaultLargestStep, ",", l);
+        const Recommendation r = recommender.update(j, 0);
+        if (r.index) {
+            check(*r.index < j.satellites.size() && j.satellites[*r.index].verdict == Verdict::Usable,
+                  "an unusable satellite recommended");
+            check(r.reason.empty(), "a reason beside a satellite judged with its zones");
+        } else {
+            checkMessage(r.reason);
+        }
+        checkMessage(r.line);
     }
-    checkMessage(r.line);
 }
 
 void mask(std::string_view text)
 {
     const auto result = parseMask(text);
+    const auto english = parseMask(text, Language::English);
     if (const auto *error = std::get_if<Error>(&result)) {
         checkMessage(error->message);
+        check(std::holds_alternative<Error>(english), "a mask refused in Polish only");
+        checkMessage(std::get<Error>(english).message);
         return;
     }
+    check(std::holds_alternative<double>(english), "a mask refused in English only");
     const double m = std::get<double>(result);
     check(!maskProblem(m), "a mask read that its check refuses");
     const auto again = parseMask(degreesText(m));

@@ -2,6 +2,7 @@
 
 #include "calculator/exactlookangle.h"
 #include "pointing/texts.h"
+#include "pointing/words.h"
 
 #include <algorithm>
 #include <charconv>
@@ -18,6 +19,8 @@ constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
+using language::fillIn;
+using language::Language;
 using texts::quoted;
 using texts::trimmed;
 
@@ -62,29 +65,45 @@ bool hasControl(std::string_view text)
 }
 
 // A text the user gave, quoted where it can be shown as it is.
-std::string quotedIfPrintable(std::string_view text)
+std::string quotedIfPrintable(std::string_view text, Language language)
 {
     if (utf8Characters(text) && !hasControl(text))
-        return quoted(text);
-    return "(tekst z niedozwolonymi znakami)";
+        return quoted(text, language);
+    return std::string(words::unprintableText.in(language));
 }
 
+// What textProblem says of a name or a note.
+struct TextPhrases {
+    const language::Phrase &notUtf8, &control, &byteOrderMark, &blankAtEnd, &tooLong;
+};
+constexpr TextPhrases satelliteNameWords{words::satelliteNameNotUtf8, words::satelliteNameControl,
+                                         words::satelliteNameByteOrderMark, words::satelliteNameBlankAtEnd,
+                                         words::satelliteNameTooLong};
+constexpr TextPhrases noteWords{words::noteNotUtf8, words::noteControl, words::noteByteOrderMark,
+                                words::noteBlankAtEnd, words::noteTooLong};
+constexpr TextPhrases zoneNameWords{words::zoneNameNotUtf8, words::zoneNameControl, words::zoneNameByteOrderMark,
+                                    words::zoneNameBlankAtEnd, words::zoneNameTooLong};
+
 // A name or a note: UTF-8, no control characters, no blank at either end, at
-// most `most` characters. `what` starts the message ("Nazwa satelity").
-std::optional<std::string> textProblem(std::string_view text, std::string_view what, std::size_t most)
+// most `most` characters. `owner`: the quoted name of the satellite whose
+// note it is.
+std::optional<std::string> textProblem(std::string_view text, const TextPhrases &phrases, std::size_t most,
+                                       Language language, std::string_view owner = {})
 {
-    const std::string subject(what);
+    const auto say = [&](const language::Phrase &phrase) {
+        return fillIn(phrase, language, quoted(text, language), std::to_string(most), owner);
+    };
     const auto characters = utf8Characters(text);
     if (!characters)
-        return subject + " nie jest poprawnym tekstem UTF-8.";
+        return say(phrases.notUtf8);
     if (hasControl(text))
-        return subject + " zawiera znaki sterujące (tabulator, koniec wiersza itp.).";
+        return say(phrases.control);
     if (text.find(byteOrderMark) != std::string_view::npos)
-        return subject + " zawiera niewidoczny znak U+FEFF.";
+        return say(phrases.byteOrderMark);
     if (trimmed(text) != text)
-        return subject + " " + quoted(text) + " zaczyna się albo kończy spacją.";
+        return say(phrases.blankAtEnd);
     if (*characters > most)
-        return subject + " ma za dużo znaków: najwyżej " + std::to_string(most) + ".";
+        return say(phrases.tooLong);
     return std::nullopt;
 }
 
@@ -126,8 +145,6 @@ std::optional<double> readDegrees(std::string_view word, bool signedNumber)
     return numberOf(word);
 }
 
-constexpr std::string_view numberForm = "z kropką przed ułamkiem, np. 12.5";
-
 // Words of a line: their places, split at spaces and tabs.
 std::vector<std::string_view> wordsOf(std::string_view line)
 {
@@ -152,26 +169,29 @@ bool sameNameNoCase(std::string_view a, std::string_view b)
 }
 
 // What is wrong with `satellite` as the next one after `before` in a list.
-std::optional<std::string> nextInListProblem(std::span<const SatelliteEntry> before, const SatelliteEntry &satellite)
+std::optional<std::string> nextInListProblem(std::span<const SatelliteEntry> before, const SatelliteEntry &satellite,
+                                             Language language)
 {
-    if (auto problem = satelliteProblem(satellite))
+    if (auto problem = satelliteProblem(satellite, language))
         return problem;
     if (before.size() >= maxSatellites)
-        return "Na liście może być najwyżej " + std::to_string(maxSatellites) + " satelitów.";
+        return fillIn(words::tooManySatellites, language, std::to_string(maxSatellites));
     for (const SatelliteEntry &other : before)
         if (sameNameNoCase(other.name, satellite.name))
-            return "Satelita " + quoted(satellite.name) + " jest już na liście.";
+            return fillIn(words::satelliteTwice, language, quoted(satellite.name, language));
     return std::nullopt;
 }
 
-std::optional<std::string> bearingProblem(double bearing, std::string_view which, const std::string &zone)
+// A bearing of a zone's sector; the phrases said when it is no number and
+// when it is outside [0, 360).
+std::optional<std::string> bearingProblem(double bearing, const language::Phrase &notNumber,
+                                          const language::Phrase &outOfRange, std::string_view zone,
+                                          Language language)
 {
-    const std::string subject = "Strefa " + zone + ": " + std::string(which);
     if (std::isnan(bearing))
-        return subject + " nie jest liczbą.";
+        return fillIn(notNumber, language, zone);
     if (!(bearing >= 0 && bearing < 360))
-        return subject + " (" + degreesText(bearing) +
-               ") leży poza zakresem: namiar od dziobu to od 0 do mniej niż 360 stopni (360 to 0).";
+        return fillIn(outOfRange, language, zone, degreesText(bearing));
     return std::nullopt;
 }
 
@@ -183,10 +203,17 @@ std::vector<SatelliteEntry> defaultSatellites()
         return SatelliteEntry{std::string(calc::satelliteData(satellite).name), calc::satelliteLongitude(satellite),
                               std::move(note)};
     };
-    return {entry(calc::Satellite::AorE, "Ocean Atlantycki, region wschodni"),
-            entry(calc::Satellite::AorW, "Ocean Atlantycki, region zachodni"),
-            entry(calc::Satellite::Ior, "Ocean Indyjski"),
-            entry(calc::Satellite::Por, "Ocean Spokojny")};
+    const auto note = [](const language::Phrase &phrase) { return std::string(phrase.polish); };
+    return {entry(calc::Satellite::AorE, note(words::noteAorE)), entry(calc::Satellite::AorW, note(words::noteAorW)),
+            entry(calc::Satellite::Ior, note(words::noteIor)), entry(calc::Satellite::Por, note(words::notePor))};
+}
+
+std::string_view noteIn(std::string_view note, Language language)
+{
+    for (const language::Phrase *phrase : {&words::noteAorE, &words::noteAorW, &words::noteIor, &words::notePor})
+        if (note == phrase->polish || note == phrase->english)
+            return phrase->in(language);
+    return note;
 }
 
 std::optional<calc::Satellite> region(const SatelliteEntry &satellite)
@@ -197,42 +224,39 @@ std::optional<calc::Satellite> region(const SatelliteEntry &satellite)
     return std::nullopt;
 }
 
-std::optional<std::string> satelliteProblem(const SatelliteEntry &satellite)
+std::optional<std::string> satelliteProblem(const SatelliteEntry &satellite, Language language)
 {
     const std::string &name = satellite.name;
     if (name.empty())
-        return "Nazwa satelity jest pusta.";
-    if (auto problem = textProblem(name, "Nazwa satelity", maxNameCharacters))
+        return std::string(words::satelliteNameEmpty.in(language));
+    if (auto problem = textProblem(name, satelliteNameWords, maxNameCharacters, language))
         return problem;
     if (name.starts_with('#'))
-        return "Nazwa satelity nie może zaczynać się od „#”: tak zaczyna się komentarz na liście satelitów.";
+        return std::string(words::satelliteNameComment.in(language));
     for (std::string_view word : wordsOf(name))
         if (isNumberWord(word, true))
-            return "W nazwie satelity " + quoted(name) + " słowo " + quoted(word) +
-                   " jest liczbą, a na liście satelitów liczba po nazwie to długość geograficzna; "
-                   "połącz je z sąsiednim słowem, np. „I-4 F1”.";
+            return fillIn(words::satelliteNameNumber, language, quoted(name, language), quoted(word, language));
     const double longitude = satellite.longitude;
     if (std::isnan(longitude))
-        return "Długość geograficzna satelity " + quoted(name) + " nie jest liczbą.";
+        return fillIn(words::longitudeNotNumber, language, quoted(name, language));
     if (!(longitude >= -180 && longitude <= 180))
-        return "Długość geograficzna satelity " + quoted(name) + " (" + degreesText(longitude) +
-               ") leży poza zakresem od -180 do 180 stopni (na wschód dodatnia, na zachód ujemna).";
-    if (auto problem = textProblem(satellite.note, "Opis satelity " + quoted(name), maxNoteCharacters))
+        return fillIn(words::longitudeOutOfRange, language, quoted(name, language), degreesText(longitude));
+    if (auto problem = textProblem(satellite.note, noteWords, maxNoteCharacters, language, quoted(name, language)))
         return problem;
     return std::nullopt;
 }
 
-std::optional<std::string> satelliteListProblem(std::span<const SatelliteEntry> satellites)
+std::optional<std::string> satelliteListProblem(std::span<const SatelliteEntry> satellites, Language language)
 {
     if (satellites.empty())
-        return "Lista satelitów jest pusta.";
+        return std::string(words::satelliteListEmpty.in(language));
     for (std::size_t i = 0; i < satellites.size(); ++i)
-        if (auto problem = nextInListProblem(satellites.first(i), satellites[i]))
+        if (auto problem = nextInListProblem(satellites.first(i), satellites[i], language))
             return problem;
     return std::nullopt;
 }
 
-std::variant<std::vector<SatelliteEntry>, ListError> parseSatelliteList(std::string_view text)
+std::variant<std::vector<SatelliteEntry>, ListError> parseSatelliteList(std::string_view text, Language language)
 {
     if (text.starts_with(byteOrderMark))
         text.remove_prefix(byteOrderMark.size());
@@ -249,25 +273,24 @@ std::variant<std::vector<SatelliteEntry>, ListError> parseSatelliteList(std::str
         if (line.empty() || line.starts_with('#'))
             continue;
 
-        const std::vector<std::string_view> words = wordsOf(line);
-        if (isNumberWord(words.front(), true))
-            return ListError{number, "Wiersz zaczyna się od liczby: przed długością geograficzną brak nazwy satelity."};
+        const std::vector<std::string_view> lineWords = wordsOf(line);
+        if (isNumberWord(lineWords.front(), true))
+            return ListError{number, std::string(words::listLineStartsWithNumber.in(language))};
         const auto longitude =
-            std::ranges::find_if(words, [](std::string_view word) { return isNumberWord(word, true); });
-        if (longitude == words.end())
-            return ListError{number, "Po nazwie satelity brak długości geograficznej (stopnie na wschód, na zachód "
-                                     "ujemne, z kropką przed ułamkiem, np. 64.5 albo -54)."};
+            std::ranges::find_if(lineWords, [](std::string_view word) { return isNumberWord(word, true); });
+        if (longitude == lineWords.end())
+            return ListError{number, std::string(words::listLineWithoutLongitude.in(language))};
         const std::string_view lastNameWord = *(longitude - 1);
         const std::size_t nameEnd = static_cast<std::size_t>(lastNameWord.data() + lastNameWord.size() - line.data());
         const std::size_t noteStart = static_cast<std::size_t>(longitude->data() + longitude->size() - line.data());
         SatelliteEntry satellite{std::string(line.substr(0, nameEnd)), numberOf(*longitude),
                                  std::string(trimmed(line.substr(noteStart)))};
-        if (auto problem = nextInListProblem(satellites, satellite))
+        if (auto problem = nextInListProblem(satellites, satellite, language))
             return ListError{number, *problem};
         satellites.push_back(std::move(satellite));
     }
     if (satellites.empty())
-        return ListError{0, "Na liście nie ma żadnego satelity."};
+        return ListError{0, std::string(words::listWithoutSatellite.in(language))};
     return satellites;
 }
 
@@ -287,34 +310,37 @@ std::string satelliteListText(std::span<const SatelliteEntry> satellites)
     return text;
 }
 
-std::optional<std::string> zoneProblem(const Zone &zone)
+std::optional<std::string> zoneProblem(const Zone &zone, Language language)
 {
     if (zone.name.empty())
-        return "Nazwa strefy jest pusta.";
-    if (auto problem = textProblem(zone.name, "Nazwa strefy", maxNameCharacters))
+        return std::string(words::zoneNameEmpty.in(language));
+    if (auto problem = textProblem(zone.name, zoneNameWords, maxNameCharacters, language))
         return problem;
-    const std::string name = quoted(zone.name);
-    if (auto problem = bearingProblem(zone.from, "początek sektora", name))
+    return sectorProblem(zone, quoted(zone.name, language), language);
+}
+
+std::optional<std::string> sectorProblem(const Zone &zone, std::string_view called, Language language)
+{
+    if (auto problem =
+            bearingProblem(zone.from, words::sectorStartNotNumber, words::sectorStartOutOfRange, called, language))
         return problem;
-    if (auto problem = bearingProblem(zone.to, "koniec sektora", name))
+    if (auto problem = bearingProblem(zone.to, words::sectorEndNotNumber, words::sectorEndOutOfRange, called, language))
         return problem;
     if (zone.from == zone.to)
-        return "Strefa " + name + ": początek i koniec sektora są równe (" + degreesText(zone.from) +
-               "), a sektor nie może być pusty; cały widnokrąg to 0-359.9.";
+        return fillIn(words::sectorEmpty, language, called, degreesText(zone.from));
     if (std::isnan(zone.elevation))
-        return "Strefa " + name + ": elewacja nie jest liczbą.";
+        return fillIn(words::zoneElevationNotNumber, language, called);
     if (!(zone.elevation >= 0 && zone.elevation <= 90))
-        return "Strefa " + name + ": elewacja " + degreesText(zone.elevation) +
-               " leży poza zakresem od 0 do 90 stopni.";
+        return fillIn(words::zoneElevationOutOfRange, language, called, degreesText(zone.elevation));
     return std::nullopt;
 }
 
-std::optional<std::string> zoneListProblem(std::span<const Zone> zones)
+std::optional<std::string> zoneListProblem(std::span<const Zone> zones, Language language)
 {
     if (zones.size() > maxZones)
-        return "Stref blokady może być najwyżej " + std::to_string(maxZones) + ".";
+        return fillIn(words::tooManyZones, language, std::to_string(maxZones));
     for (const Zone &zone : zones)
-        if (auto problem = zoneProblem(zone))
+        if (auto problem = zoneProblem(zone, language))
             return problem;
     return std::nullopt;
 }
@@ -326,51 +352,53 @@ bool inSector(double bearing, double from, double to)
     return bearing >= from || bearing <= to;
 }
 
-std::variant<Zone, Error> parseZone(std::string_view text, std::size_t position)
+std::variant<Zone, Error> parseZone(std::string_view text, std::size_t position, Language language)
 {
     text = trimmed(text);
-    const std::string form = "OD-DO[@ELEWACJA][:NAZWA], np. 350-10@25:Maszt";
     if (text.empty())
-        return Error{"Nie podano strefy: " + form + "."};
-    const std::string subject = "Strefa " + quotedIfPrintable(text) + ": ";
+        return Error{std::string(words::noZone.in(language))};
+    const std::string called = quotedIfPrintable(text, language);
+    const auto error = [&](const language::Phrase &phrase, const auto &...arguments) {
+        return Error{fillIn(phrase, language, called, arguments...)};
+    };
 
     Zone zone;
     const auto colon = text.find(':');
     const std::string_view head = text.substr(0, colon);
     if (colon == std::string_view::npos) {
-        zone.name = "strefa " + std::to_string(position);
+        zone.name = fillIn(words::zoneNumbered, language, std::to_string(position));
     } else {
         zone.name = std::string(trimmed(text.substr(colon + 1)));
         if (zone.name.empty())
-            return Error{subject + "po „:” brak nazwy strefy."};
+            return error(words::zoneWithoutName);
     }
     const auto at = head.find('@');
     const std::string_view range = head.substr(0, at);
     const auto dash = range.find('-');
     if (dash == std::string_view::npos)
-        return Error{subject + "brak sektora OD-DO (namiary od dziobu w stopniach); strefę zapisuje się " + form + "."};
+        return error(words::zoneWithoutSector);
 
-    // `what`: the number's name, then the same after "brak" (genitive).
-    const auto number = [&](std::string_view word, std::string_view what, std::string_view whatMissing,
-                            double &value) -> std::optional<Error> {
+    // The phrases said when the number is missing and when it is not one.
+    const auto number = [&](std::string_view word, const language::Phrase &missing,
+                            const language::Phrase &notDegrees, double &value) -> std::optional<Error> {
         word = trimmed(word);
         if (word.empty())
-            return Error{subject + "brak " + std::string(whatMissing) + "."};
+            return error(missing);
         const auto degrees = readDegrees(word, false);
         if (!degrees)
-            return Error{subject + std::string(what) + " " + quotedIfPrintable(word) + " nie jest liczbą stopni (" +
-                         std::string(numberForm) + ")."};
+            return error(notDegrees, quotedIfPrintable(word, language), words::numberForm.in(language));
         value = *degrees;
         return std::nullopt;
     };
-    if (auto error = number(range.substr(0, dash), "początek sektora", "początku sektora", zone.from))
-        return *error;
-    if (auto error = number(range.substr(dash + 1), "koniec sektora", "końca sektora", zone.to))
-        return *error;
+    if (auto problem = number(range.substr(0, dash), words::zoneWithoutStart, words::sectorStartNotDegrees, zone.from))
+        return *problem;
+    if (auto problem = number(range.substr(dash + 1), words::zoneWithoutEnd, words::sectorEndNotDegrees, zone.to))
+        return *problem;
     if (at != std::string_view::npos)
-        if (auto error = number(head.substr(at + 1), "elewacja", "elewacji po „@”", zone.elevation))
-            return *error;
-    if (auto problem = zoneProblem(zone))
+        if (auto problem = number(head.substr(at + 1), words::zoneWithoutElevation, words::zoneElevationNotDegrees,
+                                  zone.elevation))
+            return *problem;
+    if (auto problem = zoneProblem(zone, language))
         return Error{*problem};
     return zone;
 }
@@ -380,24 +408,24 @@ std::string zoneText(const Zone &zone)
     return degreesText(zone.from) + "-" + degreesText(zone.to) + "@" + degreesText(zone.elevation) + ":" + zone.name;
 }
 
-std::optional<std::string> maskProblem(double mask)
+std::optional<std::string> maskProblem(double mask, Language language)
 {
     if (!(mask >= lowestMask && mask <= highestMask))
-        return "Maska elewacji musi leżeć w zakresie od " + degreesText(lowestMask) + " do " + degreesText(highestMask) +
-               " stopni" + (std::isnan(mask) ? "." : ", a nie " + degreesText(mask) + ".");
+        return fillIn(std::isnan(mask) ? words::maskNotNumber : words::maskOutOfRange, language,
+                      degreesText(lowestMask), degreesText(highestMask), degreesText(mask));
     return std::nullopt;
 }
 
-std::variant<double, Error> parseMask(std::string_view text)
+std::variant<double, Error> parseMask(std::string_view text, Language language)
 {
     const std::string_view word = trimmed(text);
     if (word.empty())
-        return Error{"Nie podano maski elewacji (stopnie od " + degreesText(lowestMask) + " do " +
-                     degreesText(highestMask) + ")."};
+        return Error{fillIn(words::noMask, language, degreesText(lowestMask), degreesText(highestMask))};
     const auto mask = readDegrees(word, false);
     if (!mask)
-        return Error{"Maska elewacji " + quotedIfPrintable(word) + " nie jest liczbą stopni (" + std::string(numberForm) + ")."};
-    if (auto problem = maskProblem(*mask))
+        return Error{fillIn(words::maskNotDegrees, language, quotedIfPrintable(word, language),
+                            words::numberForm.in(language))};
+    if (auto problem = maskProblem(*mask, language))
         return Error{*problem};
     return *mask;
 }

@@ -2,7 +2,8 @@
 // satellites to choose from, the blockage zones around the ship (sectors
 // relative to the bow, blocked below some elevation) and the elevation mask.
 // Plain C++: the checks and the texts that the command-line tool and the
-// settings file use. Every message is Polish for the user (UTF-8).
+// settings file use. Every message is for the user (UTF-8), in the language
+// the caller asks for, Polish unless told; the words are in words.h.
 //
 // Numbers in the texts are written with a full stop ("143.5", "-54"),
 // whatever the regional settings: a file or a command line reads the same
@@ -10,6 +11,7 @@
 #pragma once
 
 #include "calculator/satellites.h"
+#include "language/language.h"
 
 #include <cstddef>
 #include <optional>
@@ -41,8 +43,14 @@ inline constexpr std::size_t maxNameCharacters = 32;   // satellite and zone nam
 inline constexpr std::size_t maxNoteCharacters = 80;
 
 // AOR-E, AOR-W, IOR and POR at the longitudes of calc::satelliteLongitude,
-// with the ocean in the note.
+// with the ocean in the note (in Polish: the note is data, kept so in the
+// settings file).
 std::vector<SatelliteEntry> defaultSatellites();
+
+// A note as shown in `language`: the ocean note of a default satellite, in
+// either language, in `language` ("Ocean Indyjski" is "Indian Ocean" in
+// English, and back); any other note as it is.
+std::string_view noteIn(std::string_view note, language::Language language);
 
 // The ocean region a satellite stands for, by its name alone (as
 // calc::satelliteByName reads it: "IOR", "ior"): such a satellite also gets the
@@ -55,11 +63,13 @@ std::optional<calc::Satellite> region(const SatelliteEntry &satellite);
 // line finds its longitude: write "I-4 F1", not "Inmarsat 4 F1"). Its
 // longitude: −180..180. Its note: at most maxNoteCharacters, the same
 // characters, no space at either end; it may be empty.
-std::optional<std::string> satelliteProblem(const SatelliteEntry &satellite);
+std::optional<std::string> satelliteProblem(const SatelliteEntry &satellite,
+                                            language::Language language = language::Language::Polish);
 
 // Every satellite as above, at least one and at most maxSatellites, and no
 // name twice (letters compared without case, as region() compares them).
-std::optional<std::string> satelliteListProblem(std::span<const SatelliteEntry> satellites);
+std::optional<std::string> satelliteListProblem(std::span<const SatelliteEntry> satellites,
+                                                language::Language language = language::Language::Polish);
 
 // A satellite list as a file holds it, one satellite a line:
 //
@@ -78,7 +88,8 @@ struct ListError {
     std::size_t line = 0;   // 1-based; 0 when the list as a whole is wrong (nothing in it)
     std::string message;    // without the line number
 };
-std::variant<std::vector<SatelliteEntry>, ListError> parseSatelliteList(std::string_view text);
+std::variant<std::vector<SatelliteEntry>, ListError>
+parseSatelliteList(std::string_view text, language::Language language = language::Language::Polish);
 
 // "I-4 F1 143.5 od 2009": the line that parseSatelliteList reads back as the
 // same satellite (for one that passes satelliteProblem).
@@ -105,9 +116,15 @@ inline constexpr std::size_t maxZones = 8;
 
 // The name as for a satellite's (without the rule on numbers: "Antena 2" is a
 // zone name), both bearings in [0, 360), `from` ≠ `to`, the elevation 0..90.
-std::optional<std::string> zoneProblem(const Zone &zone);
+std::optional<std::string> zoneProblem(const Zone &zone, language::Language language = language::Language::Polish);
+// The same without the name's check, the words calling the zone `called`
+// ("Strefa 2 („Maszt”): …" for `called` "2 („Maszt”)"); zoneProblem calls it
+// by its quoted name.
+std::optional<std::string> sectorProblem(const Zone &zone, std::string_view called,
+                                         language::Language language = language::Language::Polish);
 // Every zone as above, and at most maxZones (none is fine).
-std::optional<std::string> zoneListProblem(std::span<const Zone> zones);
+std::optional<std::string> zoneListProblem(std::span<const Zone> zones,
+                                           language::Language language = language::Language::Polish);
 
 // Whether a bearing lies in the sector from `from` clockwise to `to`, both
 // edges included: 350 to 10 holds 355, 0 and 10; 10 to 350 holds 180 and not 0.
@@ -115,10 +132,11 @@ bool inSector(double bearing, double from, double to);
 
 // "FROM-TO[@ELEVATION][:NAME]", e.g. "350-10@25:Maszt" or "120-150": numbers
 // of degrees with a full stop before any fraction; without "@" the elevation
-// is 90; without ":" the name is "strefa N", N being `position`, the zone's
-// 1-based place in its list. The name is everything after the first ":",
+// is 90; without ":" the name is "strefa N" ("zone N" in English), N being
+// `position`, the zone's 1-based place in its list. The name is everything after the first ":",
 // without spaces at its ends. The zone must pass zoneProblem.
-std::variant<Zone, Error> parseZone(std::string_view text, std::size_t position);
+std::variant<Zone, Error> parseZone(std::string_view text, std::size_t position,
+                                    language::Language language = language::Language::Polish);
 
 // "350-10@25:Maszt": the text that parseZone reads back as the same zone, the
 // elevation and the name always written.
@@ -131,9 +149,9 @@ inline constexpr double defaultMask = 5;
 inline constexpr double lowestMask = 0;
 inline constexpr double highestMask = 30;
 
-std::optional<std::string> maskProblem(double mask);
+std::optional<std::string> maskProblem(double mask, language::Language language = language::Language::Polish);
 // Degrees with a full stop before any fraction: "5", "7.5".
-std::variant<double, Error> parseMask(std::string_view text);
+std::variant<double, Error> parseMask(std::string_view text, language::Language language = language::Language::Polish);
 
 // ------------------------------------------------------------ installation
 

@@ -1,5 +1,8 @@
 #include "pointing/judgement.h"
 
+#include "pointing/texts.h"
+#include "pointing/words.h"
+
 #include <cmath>
 #include <stdexcept>
 
@@ -11,7 +14,8 @@ namespace {
 // hair less.
 long long tenths(double degrees) { return std::llround(degrees * 10); }
 
-constexpr std::string_view zonesNotJudged = "bez kursu statku strefy blokady nie są oceniane";
+using language::fillIn;
+using language::Language;
 
 std::string maskWords(double mask, std::string_view separator)
 {
@@ -82,19 +86,42 @@ void judge(std::span<const SatelliteEntry> satellites, std::span<const Zone> zon
     }
 }
 
-std::string verdictText(const SatelliteJudgement &satellite, double mask, std::string_view separator)
+namespace {
+
+// The phrase of each verdict: alone, or after the satellite's name.
+struct VerdictPhrases {
+    const language::Phrase &usable, &belowHorizon, &belowMask, &inZone;
+};
+constexpr VerdictPhrases verdictAlone{words::usable, words::belowHorizon, words::belowMask, words::inZone};
+constexpr VerdictPhrases verdictAfterName{words::satelliteUsable, words::satelliteBelowHorizon,
+                                          words::satelliteBelowMask, words::satelliteInZone};
+
+// The verdict in its phrase, with the mask or the zone as the argument
+// after `first` (the satellite's name, or nothing).
+template <typename... First>
+std::string verdictWords(const SatelliteJudgement &satellite, double mask, std::string_view separator,
+                         Language language, const VerdictPhrases &phrases, const First &...first)
 {
     switch (satellite.verdict) {
-    case Verdict::BelowHorizon: return "pod horyzontem";
-    case Verdict::BelowMask: return "poniżej maski " + maskWords(mask, separator);
-    case Verdict::Blocked: return "w strefie „" + satellite.zoneName + "”";
+    case Verdict::BelowHorizon: return fillIn(phrases.belowHorizon, language, first...);
+    case Verdict::BelowMask: return fillIn(phrases.belowMask, language, first..., maskWords(mask, separator));
+    case Verdict::Blocked:
+        return fillIn(phrases.inZone, language, first..., texts::quoted(satellite.zoneName, language));
     case Verdict::Usable: break;
     }
-    return "do użycia";
+    return fillIn(phrases.usable, language, first...);
 }
 
-Recommender::Recommender(double largestStep, std::string separator)
-    : largestStep_(largestStep), separator_(std::move(separator))
+} // namespace
+
+std::string verdictText(const SatelliteJudgement &satellite, double mask, std::string_view separator,
+                        Language language)
+{
+    return verdictWords(satellite, mask, separator, language, verdictAlone);
+}
+
+Recommender::Recommender(double largestStep, std::string separator, Language language)
+    : largestStep_(largestStep), separator_(std::move(separator)), language_(language)
 {
 }
 
@@ -161,12 +188,15 @@ Recommender::Choice Recommender::choose(const Judgement &judgement, double time)
 std::string Recommender::reasonForNone(const Judgement &judgement) const
 {
     if (judgement.satellites.empty())
-        return "Lista satelitów jest pusta";
+        return std::string(words::reasonListEmpty.in(language_));
     std::string reason;
-    for (const SatelliteJudgement &s : judgement.satellites)
-        reason += (reason.empty() ? "" : ", ") + s.name + " " + verdictText(s, judgement.mask, separator_);
+    for (const SatelliteJudgement &s : judgement.satellites) {
+        if (!reason.empty())
+            reason += ", ";
+        reason += verdictWords(s, judgement.mask, separator_, language_, verdictAfterName, s.name);
+    }
     if (!judgement.zonesJudged)
-        reason += "; " + std::string(zonesNotJudged);
+        reason = fillIn(words::reasonWithoutZones, language_, reason, words::zonesNotJudged.in(language_));
     return reason;
 }
 
@@ -179,16 +209,18 @@ Recommendation Recommender::update(const Judgement &judgement, double time)
     if (choice.index) {
         r.index = choice.index;
         r.name = judgement.satellites[*choice.index].name;
-        r.line = "Satelita do użycia: " + r.name;
+        const std::string_view zonesNotJudged = words::zonesNotJudged.in(language_);
         if (r.elevationOnly) {
-            r.reason = "Tylko według elewacji: " + std::string(zonesNotJudged);
-            r.line += " (tylko według elewacji: " + std::string(zonesNotJudged) + ")";
+            r.reason = fillIn(words::reasonElevationOnly, language_, zonesNotJudged);
+            r.line = fillIn(words::satelliteToUseElevationOnly, language_, r.name, zonesNotJudged);
+        } else {
+            r.line = fillIn(words::satelliteToUse, language_, r.name);
         }
         return r;
     }
     r.reason = reasonForNone(judgement);
-    r.line = judgement.satellites.empty() ? "Brak satelity do użycia: lista satelitów jest pusta"
-                                          : "Brak satelity do użycia: " + r.reason;
+    r.line = judgement.satellites.empty() ? std::string(words::noSatelliteListEmpty.in(language_))
+                                          : fillIn(words::noSatelliteToUse, language_, r.reason);
     return r;
 }
 

@@ -18,6 +18,7 @@
 #pragma once
 
 #include "calculator/exactlookangle.h"
+#include "language/language.h"
 #include "pointing/configuration.h"
 
 #include <cstddef>
@@ -69,7 +70,8 @@ void judge(std::span<const SatelliteEntry> satellites, std::span<const Zone> zon
 // Why a satellite cannot be used, in words after its name: "pod horyzontem",
 // "poniżej maski 5°", "w strefie „Maszt”"; "do użycia" when it can. The
 // mask's fraction, if any, after `separator` ("7,5°").
-std::string verdictText(const SatelliteJudgement &satellite, double mask, std::string_view separator = ",");
+std::string verdictText(const SatelliteJudgement &satellite, double mask, std::string_view separator = ",",
+                        language::Language language = language::Language::Polish);
 
 struct Recommendation {
     // The satellite to use: its place in the judgement's list and its name;
@@ -111,8 +113,15 @@ public:
     static constexpr double hold = 60;               // seconds
     static constexpr double defaultLargestStep = 10;  // seconds: the age at which a position is stale
 
-    // `separator` writes the mask's fraction in the words.
-    explicit Recommender(double largestStep = defaultLargestStep, std::string separator = ",");
+    // `separator` writes the mask's fraction in the words, which are in
+    // `language`.
+    explicit Recommender(double largestStep = defaultLargestStep, std::string separator = ",",
+                         language::Language language = language::Language::Polish);
+
+    // The language of the words from the next update on; the choice and
+    // the clocks stay.
+    void setLanguage(language::Language language) { language_ = language; }
+    language::Language language() const { return language_; }
 
     // `time` in seconds, monotonic in the data, from any origin.
     Recommendation update(const Judgement &judgement, double time);
@@ -137,6 +146,7 @@ private:
     };
     double largestStep_;
     std::string separator_;
+    language::Language language_;
     std::optional<std::string> current_;
     std::vector<Clock> clocks_;
     std::optional<double> lastTime_;

@@ -4,6 +4,8 @@
 // describeSky() says the same in words, for a screen reader and a tooltip.
 #pragma once
 
+#include "language/language.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,13 +52,16 @@ struct SkyPicture {
     friend bool operator==(const SkyPicture &, const SkyPicture &) = default;
 };
 
-// One satellite in words (Polish, UTF-8), figures to a tenth with the
-// given decimal separator: "IOR: elewacja 23,4 st., azymut 135,2 st., od
-// dziobu 48,2 st.; w strefie „Maszt”".
-std::string describeSatellite(const SkySatellite &satellite, const std::string &separator);
+// One satellite in words (UTF-8, Polish unless told), figures to a tenth
+// with the given decimal separator: "IOR: elewacja 23,4 st., azymut 135,2
+// st., od dziobu 48,2 st.", in English "IOR: elevation 23,4°, azimuth
+// 135,2°, 48,2° from the bow".
+std::string describeSatellite(const SkySatellite &satellite, const std::string &separator,
+                              language::Language language = language::Language::Polish);
 
 // The whole picture in words: how it is turned, the mask, the zones and
-// every satellite.
-std::string describeSky(const SkyPicture &picture, const std::string &separator);
+// every satellite with its verdict ("…; w strefie „Maszt”.").
+std::string describeSky(const SkyPicture &picture, const std::string &separator,
+                        language::Language language = language::Language::Polish);
 
 } // namespace pointing

@@ -1,6 +1,8 @@
 // What the pointing texts share: the blanks at a text's ends, and a text in
-// Polish quotation marks.
+// the quotation marks of a language.
 #pragma once
+
+#include "language/language.h"
 
 #include <string>
 #include <string_view>
@@ -16,7 +18,17 @@ inline std::string_view trimmed(std::string_view text)
     return text.substr(first, text.find_last_not_of(" \t") + 1 - first);
 }
 
-// „text”
-inline std::string quoted(std::string_view text) { return "„" + std::string(text) + "”"; }
+// The marks that open and close a quotation: „…” in Polish, “…” in English.
+inline std::string_view openingQuote(language::Language language)
+{
+    return language == language::Language::English ? "“" : "„";
+}
+inline constexpr std::string_view closingQuote = "”";
+
+// „text”, or “text” in English.
+inline std::string quoted(std::string_view text, language::Language language = language::Language::Polish)
+{
+    return std::string(openingQuote(language)).append(text).append(closingQuote);
+}
 
 } // namespace pointing::texts

@@ -1,6 +1,7 @@
 #include "pointing/typedinstallation.h"
 
 #include "pointing/texts.h"
+#include "pointing/words.h"
 
 #include <algorithm>
 #include <charconv>
@@ -11,23 +12,24 @@ namespace pointing {
 
 namespace {
 
-using texts::quoted;
+using language::fillIn;
+using language::Language;
 using texts::trimmed;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // An example of a number with the separator the operator uses.
-std::string example(std::string_view separator, bool signedNumber)
+std::string example(std::string_view separator, bool signedNumber, Language language)
 {
-    return std::string("np. ") + (signedNumber ? "-15" : "12") + std::string(separator) + "5";
+    return fillIn(words::example, language, (signedNumber ? "-15" : "12") + std::string(separator) + "5");
 }
 
 // pointing's words with the operator's separator: a full stop between two
-// digits becomes `separator`, outside the quoted texts („…”), which stay as
-// they were given.
-std::string withSeparator(std::string_view message, std::string_view separator)
+// digits becomes `separator`, outside the quoted texts („…”, “…” in
+// English), which stay as they were given.
+std::string withSeparator(std::string_view message, std::string_view separator, Language language)
 {
-    static constexpr std::string_view open = "„", close = "”";
+    const std::string_view open = texts::openingQuote(language), close = texts::closingQuote;
     std::string text;
     bool inQuote = false;
     for (std::size_t i = 0; i < message.size(); ++i) {
@@ -55,58 +57,54 @@ std::string continued(std::string message)
 
 class Reader {
 public:
-    explicit Reader(std::string_view separator) : separator_(separator) {}
+    Reader(std::string_view separator, Language language) : separator_(separator), language_(language) {}
 
     void zone(std::size_t row, const TypedZone &typed)
     {
-        const std::string label = "Strefa " + std::to_string(row + 1);
-        const auto problem = [&](std::size_t column, const std::string &words) {
-            add(TypedProblem::Place::Zone, row, column, label + ": " + words);
+        const std::string rowNumber = std::to_string(row + 1);
+        const auto problem = [&](std::size_t column, const std::string &message) {
+            add(TypedProblem::Place::Zone, row, column, message);
         };
         Zone zone;
         zone.name = std::string(trimmed(typed.name));
         // The name alone, with a sector that passes.
-        const auto nameProblem = zoneProblem(Zone{zone.name, 0, 1, 90});
+        const auto nameProblem = zoneProblem(Zone{zone.name, 0, 1, 90}, language_);
         if (nameProblem)
-            problem(TypedProblem::name, continued(*nameProblem));
+            problem(TypedProblem::name, fillIn(words::zoneRow, language_, rowNumber, continued(*nameProblem)));
 
         bool numbers = true;
-        const auto number = [&](const std::string &text, std::size_t column, const char *what, const char *missing,
-                                double &value) {
+        // The phrases said when the number is missing and when it is not one.
+        const auto number = [&](const std::string &text, std::size_t column, const language::Phrase &missing,
+                                const language::Phrase &notDegrees, double &value) {
             if (trimmed(text).empty()) {
-                problem(column, std::string("brak ") + missing + ".");
+                problem(column, fillIn(missing, language_, rowNumber));
                 numbers = false;
             } else if (const auto read = readTypedNumber(text, separator_)) {
                 value = *read;
             } else {
-                problem(column, std::string(what) + " " + quoted(trimmed(text)) + " nie jest liczbą stopni (" +
-                                    example(separator_, false) + ").");
+                problem(column, fillIn(notDegrees, language_, rowNumber, quoted(trimmed(text)),
+                                       example(separator_, false, language_)));
                 numbers = false;
             }
         };
-        number(typed.from, TypedProblem::from, "początek sektora", "początku sektora (Od)", zone.from);
-        number(typed.to, TypedProblem::to, "koniec sektora", "końca sektora (Do)", zone.to);
+        number(typed.from, TypedProblem::from, words::rowWithoutStart, words::sectorStartNotDegrees, zone.from);
+        number(typed.to, TypedProblem::to, words::rowWithoutEnd, words::sectorEndNotDegrees, zone.to);
         if (trimmed(typed.elevation).empty())
             zone.elevation = 90;
         else
-            number(typed.elevation, TypedProblem::elevation, "elewacja", "elewacji", zone.elevation);
+            number(typed.elevation, TypedProblem::elevation, words::rowWithoutElevation,
+                   words::zoneElevationNotDegrees, zone.elevation);
         if (nameProblem || !numbers)
             return;
 
-        if (const auto sectorProblem = zoneProblem(zone)) {
-            // "Strefa „Maszt”: początek sektora …" as "Strefa 2 („Maszt”): …".
-            std::string words = *sectorProblem;
-            const std::string named = "Strefa " + quoted(zone.name) + ": ";
-            if (words.starts_with(named))
-                words = label + " (" + quoted(zone.name) + "): " + words.substr(named.size());
-            else
-                words = label + ": " + continued(words);
+        // The zone called by its row and its name: "Strefa 2 („Maszt”): …".
+        if (const auto sector = sectorProblem(zone, rowNumber + " (" + quoted(zone.name) + ")", language_)) {
             const bool fromOutside = !(zone.from >= 0 && zone.from < 360);
             const bool toOutside = !(zone.to >= 0 && zone.to < 360);
             const std::size_t column = fromOutside ? TypedProblem::from
                                        : toOutside || zone.from == zone.to ? TypedProblem::to
                                                                            : TypedProblem::elevation;
-            add(TypedProblem::Place::Zone, row, column, words);
+            add(TypedProblem::Place::Zone, row, column, *sector);
             return;
         }
         reading.zones.push_back(std::move(zone));
@@ -114,48 +112,52 @@ public:
 
     void mask(const std::string &typed)
     {
-        const auto problem = [&](const std::string &words) { add(TypedProblem::Place::Mask, 0, 0, words); };
+        const auto problem = [&](const std::string &message) { add(TypedProblem::Place::Mask, 0, 0, message); };
         if (trimmed(typed).empty()) {
-            problem("Nie podano maski elewacji (stopnie od " + degreesText(lowestMask) + " do " +
-                    degreesText(highestMask) + ").");
+            problem(fillIn(words::noMask, language_, degreesText(lowestMask), degreesText(highestMask)));
         } else if (const auto read = readTypedNumber(typed, separator_)) {
-            if (const auto range = maskProblem(*read))
+            if (const auto range = maskProblem(*read, language_))
                 problem(*range);
             else
                 reading.mask = *read;
         } else {
-            problem("Maska elewacji " + quoted(trimmed(typed)) + " nie jest liczbą stopni (" +
-                    example(separator_, false) + ").");
+            problem(fillIn(words::maskNotDegrees, language_, quoted(trimmed(typed)),
+                           example(separator_, false, language_)));
         }
     }
 
     void satellite(std::size_t row, const TypedSatellite &typed)
     {
-        const std::string label = "Satelita " + std::to_string(row + 1);
-        const auto problem = [&](std::size_t column, const std::string &words) {
-            add(TypedProblem::Place::Satellite, row, column, label + ": " + continued(words));
+        const std::string rowNumber = std::to_string(row + 1);
+        // A problem of the satellite's, after its row.
+        const auto problem = [&](std::size_t column, const std::string &message) {
+            add(TypedProblem::Place::Satellite, row, column,
+                fillIn(words::satelliteRow, language_, rowNumber, continued(message)));
         };
         SatelliteEntry satellite{std::string(trimmed(typed.name)), 0, std::string(trimmed(typed.note))};
-        if (const auto nameProblem = satelliteProblem(SatelliteEntry{satellite.name, 0, ""})) {
+        if (const auto nameProblem = satelliteProblem(SatelliteEntry{satellite.name, 0, ""}, language_)) {
             problem(TypedProblem::name, *nameProblem);
             return;
         }
         bool good = true;
         if (trimmed(typed.longitude).empty()) {
-            problem(TypedProblem::longitude, "brak długości geograficznej (stopnie na wschód, na zachód ujemne).");
+            add(TypedProblem::Place::Satellite, row, TypedProblem::longitude,
+                fillIn(words::rowWithoutLongitude, language_, rowNumber));
             good = false;
         } else if (const auto read = readTypedNumber(typed.longitude, separator_)) {
             satellite.longitude = *read;
-            if (const auto range = satelliteProblem(SatelliteEntry{satellite.name, satellite.longitude, ""})) {
+            if (const auto range =
+                    satelliteProblem(SatelliteEntry{satellite.name, satellite.longitude, ""}, language_)) {
                 problem(TypedProblem::longitude, *range);
                 good = false;
             }
         } else {
-            problem(TypedProblem::longitude, "długość geograficzna " + quoted(trimmed(typed.longitude)) +
-                                                 " nie jest liczbą stopni (" + example(separator_, true) + ").");
+            add(TypedProblem::Place::Satellite, row, TypedProblem::longitude,
+                fillIn(words::rowLongitudeNotDegrees, language_, rowNumber, quoted(trimmed(typed.longitude)),
+                       example(separator_, true, language_)));
             good = false;
         }
-        if (const auto noteProblem = satelliteProblem(SatelliteEntry{satellite.name, 0, satellite.note})) {
+        if (const auto noteProblem = satelliteProblem(SatelliteEntry{satellite.name, 0, satellite.note}, language_)) {
             problem(TypedProblem::note, *noteProblem);
             good = false;
         }
@@ -163,7 +165,7 @@ public:
             return;
         std::vector<SatelliteEntry> longer = reading.satellites;
         longer.push_back(satellite);
-        if (const auto listProblem = satelliteListProblem(longer)) {
+        if (const auto listProblem = satelliteListProblem(longer, language_)) {
             problem(TypedProblem::name, *listProblem);
             return;
         }
@@ -172,24 +174,29 @@ public:
 
     void tooManyZones()
     {
-        add(TypedProblem::Place::Zone, maxZones, TypedProblem::name, *zoneListProblem(std::vector<Zone>(maxZones + 1)));
+        add(TypedProblem::Place::Zone, maxZones, TypedProblem::name,
+            *zoneListProblem(std::vector<Zone>(maxZones + 1), language_));
     }
 
     void satelliteList(std::size_t rows)
     {
         if (rows == 0)
-            add(TypedProblem::Place::SatelliteList, 0, 0, *satelliteListProblem({}));
+            add(TypedProblem::Place::SatelliteList, 0, 0, *satelliteListProblem({}, language_));
     }
 
     TypedReading reading;
 
 private:
-    void add(TypedProblem::Place place, std::size_t row, std::size_t column, const std::string &words)
+    void add(TypedProblem::Place place, std::size_t row, std::size_t column, const std::string &message)
     {
-        reading.problems.push_back(TypedProblem{place, row, column, withSeparator(words, separator_)});
+        reading.problems.push_back(TypedProblem{place, row, column, withSeparator(message, separator_, language_)});
     }
 
+    // The user's text, in the language's quotation marks.
+    std::string quoted(std::string_view text) const { return texts::quoted(text, language_); }
+
     std::string separator_;
+    Language language_;
 };
 
 } // namespace
@@ -201,9 +208,9 @@ std::optional<Installation> TypedReading::installation() const
     return Installation{satellites, zones, *mask};
 }
 
-TypedReading readTyped(const TypedInstallation &typed, std::string_view separator)
+TypedReading readTyped(const TypedInstallation &typed, std::string_view separator, Language language)
 {
-    Reader reader(separator);
+    Reader reader(separator, language);
     for (std::size_t row = 0; row < typed.zones.size(); ++row)
         reader.zone(row, typed.zones[row]);
     if (typed.zones.size() > maxZones)

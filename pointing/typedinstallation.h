@@ -5,6 +5,7 @@
 // the field, so that the dialog can point at it. Plain C++.
 #pragma once
 
+#include "language/language.h"
 #include "pointing/configuration.h"
 
 #include <cstddef>
@@ -39,7 +40,7 @@ struct TypedProblem {
     Place place = Place::Mask;
     std::size_t row = 0;
     std::size_t column = 0;
-    std::string message;  // Polish, UTF-8, naming the row
+    std::string message;  // UTF-8, naming the row, in the language readTyped was given
 };
 
 struct TypedReading {
@@ -57,8 +58,9 @@ struct TypedReading {
 };
 
 // Names and notes are read without the spaces at their ends. `separator` is
-// the regional decimal separator (UTF-8).
-TypedReading readTyped(const TypedInstallation &typed, std::string_view separator);
+// the regional decimal separator (UTF-8); the problems are in `language`.
+TypedReading readTyped(const TypedInstallation &typed, std::string_view separator,
+                       language::Language language = language::Language::Polish);
 
 // A number as it is typed: an optional minus (also "−"), digits, and
 // `separator` or a full stop before any fraction, blanks at the ends

@@ -99,7 +99,7 @@ void ConnectionDialog::refresh()
     setFigure(ui->stateValue, link_.stateText(), QStringLiteral("Stan połączenia"));
     const nmea::Counts counts = link_.counts();
     setFigure(ui->goodValue, QString::number(counts.good()), QStringLiteral("Zdania poprawne"));
-    setFigure(ui->droppedValue, droppedText(counts), QStringLiteral("Zdania odrzucone"));
+    setFigure(ui->droppedValue, navigation::droppedText(counts), QStringLiteral("Zdania odrzucone"));
     const auto dataAge = link_.dataAge();
     setFigure(ui->dataAgeValue, dataAge ? ageText(*dataAge) : QStringLiteral("brak danych"),
               QStringLiteral("Ostatnie dane"));

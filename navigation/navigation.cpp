@@ -202,6 +202,9 @@ void Navigation::openVoyageRoute(const QString &path)
 void Navigation::chooseLanguage(language::Language language)
 {
     language::apply(language);
+    settings_.language = language;
+    if (const auto error = saveSettings(settings_))
+        platform::warningBox(*error + tr("\nUstawienia obowiązują do końca pracy programu."));
 }
 
 std::optional<double> fixUtcSeconds(const nmea::Fix &fix, double nowUtc)

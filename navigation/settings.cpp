@@ -42,7 +42,7 @@ std::optional<QString> saveSettings(const Settings &settings)
     return std::nullopt;
 }
 
-std::optional<language::Language> savedLanguage() { return std::nullopt; }
+std::optional<language::Language> savedLanguage() { return loadSettings().settings.language; }
 
 std::optional<Source> savedSource() { return loadSettings().settings.source; }
 

@@ -1,5 +1,7 @@
 #include "navigation/texts.h"
 
+#include "language/translation.h"
+
 #include "calculator/exactlookangle.h"
 #include "navigation/dataclock.h"
 
@@ -80,16 +82,7 @@ QString sourceDisplay(const Source &source) { return QString::fromStdString(sour
 
 QString droppedText(const nmea::Counts &counts)
 {
-    if (counts.dropped() == 0)
-        return QStringLiteral("0");
-    QStringList reasons;
-    for (auto [count, reason] : {std::pair{counts.badChecksum, "błędna suma kontrolna"},
-                                 std::pair{counts.missingChecksum, "bez sumy kontrolnej"},
-                                 std::pair{counts.malformed, "uszkodzone"},
-                                 std::pair{counts.late, "spóźnione"}})
-        if (count > 0)
-            reasons << QStringLiteral("%1: %2").arg(QString::fromUtf8(reason)).arg(count);
-    return QStringLiteral("%1 (%2)").arg(counts.dropped()).arg(reasons.join(QStringLiteral(", ")));
+    return fromUtf8(nmea::droppedText(counts, language::current()));
 }
 
 QString headingText(const nmea::Heading &heading, const QString &separator)

@@ -32,8 +32,8 @@ std::optional<QString> dateText(const std::string &date);
 QString ageText(qint64 milliseconds);
 // A source in its written form.
 QString sourceDisplay(const Source &source);
-// The sentences dropped and why: "0", or "12 (bez sumy kontrolnej: 10,
-// uszkodzone: 2)", each reason that dropped any.
+// The sentences dropped and why, in the windows' language: "0", or "12
+// (bez sumy kontrolnej: 10, uszkodzone: 2)", each reason that dropped any.
 QString droppedText(const nmea::Counts &counts);
 // A true heading and where it comes from: "87,0 st. (HDT)", "231,1 st.
 // (HDG, deklinacja 1,3 st. E)".

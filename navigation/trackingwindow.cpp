@@ -112,7 +112,7 @@ void TrackingWindow::refresh()
     setFigure(ui->sourceValue, link_.source() ? sourceDisplay(*link_.source()) : QStringLiteral("nie wybrano"),
               QStringLiteral("Źródło danych"));
     setFigure(ui->stateValue, link_.stateText(), QStringLiteral("Stan połączenia"));
-    setFigure(ui->droppedValue, droppedText(link_.counts()), QStringLiteral("Zdania odrzucone"));
+    setFigure(ui->droppedValue, navigation::droppedText(link_.counts()), QStringLiteral("Zdania odrzucone"));
     const bool stale = link_.lastFix() && !link_.freshFix();
     showFix(stale);
     showHeading();

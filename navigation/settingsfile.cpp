@@ -48,13 +48,6 @@ std::string unquoted(std::string_view value)
     return text;
 }
 
-// What the installation's checks said, as they said it: in Polish, in
-// either language.
-auto said(const std::string &message)
-{
-    return [message](Language) { return message; };
-}
-
 class Reader {
 public:
     explicit Reader(SettingsReading &reading) : reading_(reading) {}
@@ -181,8 +174,10 @@ private:
             if (!once(key))
                 return;
             auto parsed = pointing::parseMask(value);
-            if (auto *error = std::get_if<pointing::Error>(&parsed))
-                problem(words::badMask, value, said(error->message));
+            if (std::holds_alternative<pointing::Error>(parsed))
+                problem(words::badMask, value, [&](Language l) {
+                    return std::get<pointing::Error>(pointing::parseMask(value, l)).message;
+                });
             else
                 installation.mask = std::get<double>(parsed);
         } else if (key == "zone") {
@@ -190,23 +185,28 @@ private:
                 unquotedProblem(words::tooManyZones, std::to_string(pointing::maxZones));
                 return;
             }
-            auto parsed = pointing::parseZone(value, installation.zones.size() + 1);
-            if (auto *error = std::get_if<pointing::Error>(&parsed))
-                problem(words::badZone, value, said(error->message));
+            const std::size_t position = installation.zones.size() + 1;
+            auto parsed = pointing::parseZone(value, position);
+            if (std::holds_alternative<pointing::Error>(parsed))
+                problem(words::badZone, value, [&](Language l) {
+                    return std::get<pointing::Error>(pointing::parseZone(value, position, l)).message;
+                });
             else
                 installation.zones.push_back(std::get<pointing::Zone>(parsed));
         } else if (key == "satellite") {
             satellitesGiven_ = true;
             auto parsed = pointing::parseSatelliteList(value);
-            if (auto *error = std::get_if<pointing::ListError>(&parsed)) {
-                problem(words::badSatellite, value, said(error->message));
+            if (std::holds_alternative<pointing::ListError>(parsed)) {
+                problem(words::badSatellite, value, [&](Language l) {
+                    return std::get<pointing::ListError>(pointing::parseSatelliteList(value, l)).message;
+                });
                 return;
             }
             const pointing::SatelliteEntry &satellite = std::get<0>(parsed).front();
             std::vector<pointing::SatelliteEntry> longer = satellites_;
             longer.push_back(satellite);
-            if (auto listProblem = pointing::satelliteListProblem(longer))
-                problem(words::badSatellite, value, said(*listProblem));
+            if (pointing::satelliteListProblem(longer))
+                problem(words::badSatellite, value, [&](Language l) { return *pointing::satelliteListProblem(longer, l); });
             else
                 satellites_ = std::move(longer);
         } else {

@@ -4,6 +4,7 @@
 #include "navigation/decoder.h"
 #include "navigation/signalkdecoder.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 
 #include <algorithm>
@@ -23,6 +24,8 @@ std::unique_ptr<Decoder> makeDecoder(const Source &source, DecoderOutput output)
         return std::make_unique<SignalKDecoder>(std::move(output));
     nmea::ReaderOptions options;
     options.acceptMissingChecksum = source.acceptMissingChecksum;
+    // The magnetic model's date while the data gives none.
+    options.clock = [] { return double(QDateTime::currentMSecsSinceEpoch()) / 1000.0; };
     return std::make_unique<NmeaDecoder>(std::move(output), options, source.kind == SourceKind::Gpsd);
 }
 

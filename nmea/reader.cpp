@@ -1,5 +1,7 @@
 #include "nmea/reader.h"
 
+#include "magnetic/model.h"
+
 #include "nmea/words.h"
 
 #include <algorithm>
@@ -32,6 +34,17 @@ std::string_view name(HeadingSource source)
     case HeadingSource::SignalK: return "Signal K";
     }
     return "";
+}
+
+std::string_view name(VariationSource source)
+{
+    switch (source) {
+    case VariationSource::HDG: return "HDG";
+    case VariationSource::RMC: return "RMC";
+    case VariationSource::Model: return "WMM2025";
+    case VariationSource::SignalK: return "Signal K";
+    }
+    return {};
 }
 
 Counts &Counts::operator+=(const Counts &other)
@@ -180,6 +193,17 @@ bool isDay(int day, int month, int year)
         return false;
     const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
     return day <= kDays[month - 1] + (month == 2 && leap ? 1 : 0);
+}
+
+// Days from 1970-01-01 to a civil date (proleptic Gregorian).
+std::int64_t daysSinceUnixEpoch(int year, int month, int day)
+{
+    year -= month <= 2;
+    const std::int64_t era = (year >= 0 ? year : year - 399) / 400;
+    const unsigned yoe = static_cast<unsigned>(year - era * 400);
+    const unsigned doy = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + unsigned(day) - 1;
+    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
 }
 
 // "ddmmyy".
@@ -484,7 +508,7 @@ Verdict readFields(const Layout &l, const Fields &f, Reading &r)
     }
 
     if (heading && valid && l.extra != Extra::HdgCorrections)
-        r.heading = Heading{*heading, l.headingSource, std::nullopt};
+        r.heading = Heading{*heading, l.headingSource, std::nullopt, std::nullopt};
 
     switch (l.extra) {
     case Extra::None:
@@ -595,6 +619,9 @@ struct Reader::State {
 
     // The magnetic variation of the newest RMC with a position, when it had one.
     std::optional<double> variation;
+    // The newest position and date, for the magnetic model's declination.
+    std::optional<std::pair<double, double>> newestPosition;
+    std::optional<std::string> newestDate;
 
     // A heading and the time it belongs to (none when it came before any
     // timed sentence; it then joins the first epoch).
@@ -611,6 +638,10 @@ struct Reader::State {
     void sentence(Reader &reader);
     bool take(Reader &reader, Reading &r);
     void keep(Reader &reader, Kept &kept, const Heading &heading, bool tell);
+    // The magnetic model's declination at the newest position, on the newest
+    // date the data gave (at the open epoch's time) or the clock's; nothing
+    // without a position or a date.
+    std::optional<double> modelDeclination(const Reader &reader) const;
     void report(Reader &reader);
     // The time a heading read now belongs to: the open epoch's, or the newest
     // fix's when that is newer.
@@ -655,8 +686,10 @@ bool Reader::State::take(Reader &reader, Reading &r)
             if (kept->heading && !kept->ms)
                 kept->ms = timeMs;
     }
-    if (r.date)
+    if (r.date) {
+        newestDate = r.date;
         date = std::move(r.date);
+    }
     if (r.course)
         course = r.course;
     if (r.hasPosition) {
@@ -670,21 +703,48 @@ bool Reader::State::take(Reader &reader, Reading &r)
             fix.source = r.positionSource;
             fix.estimated = r.estimated;
         }
+        newestPosition = std::pair{r.latitude, r.longitude};
     }
     if (r.variationRead)
         variation = r.variation;
     if (r.heading)
         keep(reader, trueHeading, *r.heading, true);
     if (r.magnetic) {
-        const std::optional<double> used = r.hdgVariation ? r.hdgVariation : variation;
+        std::optional<double> used = r.hdgVariation ? r.hdgVariation : variation;
+        VariationSource from = r.hdgVariation ? VariationSource::HDG : VariationSource::RMC;
+        if (!used) {
+            used = modelDeclination(reader);
+            from = VariationSource::Model;
+        }
         if (used) {
             const bool trueValid = open && trueHeading.validAt(fixIsNewer() ? *newestFixMs : timeMs);
             keep(reader, magnetic,
-                 Heading{trueFromMagnetic(*r.magnetic, r.deviation.value_or(0), *used), HeadingSource::HDG, used},
+                 Heading{trueFromMagnetic(*r.magnetic, r.deviation.value_or(0), *used), HeadingSource::HDG, used, from},
                  !trueValid);
         }
     }
     return true;
+}
+
+std::optional<double> Reader::State::modelDeclination(const Reader &reader) const
+{
+    if (!newestPosition)
+        return std::nullopt;
+    std::optional<double> utc;
+    if (newestDate) {
+        const int day = twoDigits(*newestDate, 0), month = twoDigits(*newestDate, 2), yy = twoDigits(*newestDate, 4);
+        const int year = yy >= 80 ? 1900 + yy : 2000 + yy;
+        utc = double(daysSinceUnixEpoch(year, month, day)) * 86400.0 + (open ? double(timeMs) / 1000.0 : 0.0);
+    } else if (reader.options_.clock) {
+        utc = reader.options_.clock();
+    }
+    if (!utc || !std::isfinite(*utc))
+        return std::nullopt;
+    const std::optional<magnetic::Declination> declination =
+        magnetic::declinationAt(newestPosition->first, newestPosition->second, *utc);
+    if (!declination)
+        return std::nullopt;
+    return std::round(declination->degrees * 10) / 10;  // to a tenth, as a compass's variation is given
 }
 
 void Reader::State::keep(Reader &reader, Kept &kept, const Heading &heading, bool tell)

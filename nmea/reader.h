@@ -25,9 +25,12 @@
 //   and none goes back. Midnight wraps; a time further back is taken as the
 //   data starting over.
 // - True heading: HDT, and THS in mode A or E. HDG is magnetic: it gives a
-//   true heading (magnetic + deviation + variation) only when the variation
-//   is known, from the HDG sentence or else from the newest RMC; a true
-//   heading from HDT or THS, while valid, wins over it. Course over ground
+//   true heading (magnetic + deviation + variation) with the variation from
+//   the HDG sentence, else from the newest RMC, else the declination of the
+//   World Magnetic Model at the newest position and date (or the clock's
+//   date, ReaderOptions::clock, before any sentence gave one); without a
+//   position yet, none. A true heading from HDT or THS, while valid, wins
+//   over it. Course over ground
 //   (RMC, VTG) is kept as course, never taken for a heading.
 // - A heading belongs to the newest epoch time when it arrives and stays
 //   valid for 3 s of the data's own time; after that it is stale and a fix
@@ -54,12 +57,19 @@ std::string_view name(HeadingSource source);   // "HDT", "THS", "HDG", "Signal K
 // How long a heading stays valid, in seconds of the data's own time.
 inline constexpr double headingValiditySeconds = 3.0;
 
+// Where the variation that made a magnetic heading true came from: the HDG
+// sentence itself, the newest RMC, the magnetic model, or Signal K.
+enum class VariationSource { HDG, RMC, Model, SignalK };
+// "HDG", "RMC", "WMM2025" (the model's name), "Signal K".
+std::string_view name(VariationSource source);
+
 struct Heading {
     double degrees = 0;  // true heading, [0, 360)
     HeadingSource source = HeadingSource::HDT;
     // The magnetic variation it was corrected by, degrees, east positive;
     // set only for a heading made true from a magnetic one (HDG, Signal K).
     std::optional<double> variation;
+    std::optional<VariationSource> variationSource;  // with the variation
 };
 
 struct Fix {
@@ -93,6 +103,10 @@ struct ReaderOptions {
     // Read sentences without a "*hh" checksum (an old device that sends
     // none) instead of dropping them; they are still read strictly.
     bool acceptMissingChecksum = false;
+    // The computer's clock, UTC seconds since 1970: the date for the magnetic
+    // model before the data has given one. None: no model declination
+    // without a date from the data.
+    std::function<double()> clock = {};
 };
 
 class Reader {

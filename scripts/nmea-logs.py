@@ -23,6 +23,9 @@ import os
 import random
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import wmm  # noqa: E402 (beside this script)
+
 UNITS_PER_DEGREE = 600000  # ten-thousandths of a minute
 HEADING_VALID_S = 3
 LATE_WINDOW_S = 60  # how far behind the newest fix time a time is late
@@ -153,6 +156,8 @@ class Log:
         self.epoch = None        # the fix of the open epoch
         self.newest_fix = None   # seconds of the newest time that gave a position
         self.variation = None    # of the newest RMC with a position
+        self.newest_date = None  # the newest date any sentence gave, "ddmmyy"
+        self.newest_place = None # the newest position, degrees
 
     def add(self, text, counted=True):
         self.lines.append(text)
@@ -190,15 +195,19 @@ class Log:
         """A new UTC time; `date` when its first sentence carries one."""
         self.close_epoch()
         self.epoch = {"time_text": time_text, "seconds": seconds, "date": date, "fix": None}
+        if date:
+            self.newest_date = date
         for kept in self.headings.values():
             if kept[1] is None:
                 kept[1] = seconds
 
     def dated(self, date):
         self.epoch["date"] = date
+        self.newest_date = date
 
     def position(self, source, time_text, lat, lon, estimated=False):
         self.newest_fix = self.epoch["seconds"]
+        self.newest_place = (lat / UNITS_PER_DEGREE, lon / UNITS_PER_DEGREE)
         if self.epoch["fix"] is None:
             self.epoch["fix"] = {"time": time_text, "source": source, "lat": lat, "lon": lon, "estimated": estimated}
 
@@ -222,13 +231,22 @@ class Log:
         self.variation = variation
 
     def magnetic_heading(self, magnetic, deviation=0.0, variation=None):
-        """HDG: a true heading when the variation is known, from the
-        sentence or else from the newest RMC."""
-        if variation is None:
-            variation = self.variation
+        """HDG: a true heading with the variation from the sentence, else
+        from the newest RMC, else the magnetic model's declination at the
+        newest position on the newest date, to a tenth."""
+        source = "HDG"
+        if variation is None and self.variation is not None:
+            variation, source = self.variation, "RMC"
+        if variation is None and self.newest_place and self.newest_date:
+            d = self.newest_date
+            year = int(d[4:6]) + (1900 if int(d[4:6]) >= 80 else 2000)
+            seconds = self.epoch["seconds"] if self.epoch else 0
+            degrees = wmm.declination(*self.newest_place, wmm.decimal_year(year, int(d[2:4]), int(d[0:2]), seconds))
+            variation = math.copysign(math.floor(abs(degrees) * 10 + 0.5) / 10, degrees)  # half away from zero
+            source = "WMM2025"
         if variation is not None:
             heading = {"degrees": true_from_magnetic(magnetic, deviation, variation), "source": "HDG",
-                       "variation": variation}
+                       "variation": variation, "variation_source": source}
             self.headings["magnetic"] = [heading, self.now()]
 
     def close_epoch(self):
@@ -624,7 +642,7 @@ def multiplexed_log(receivers, jitter, seed=0):
 
 
 # A magnetic compass: HDG, made true by its deviation and the variation, from
-# HDG itself or the receiver's RMC; without a variation, no heading.
+# HDG itself, the receiver's RMC, or else the magnetic model.
 
 def compass_log(hdg_variation, rmc_variation, gyro=range(0)):
     log = Log()

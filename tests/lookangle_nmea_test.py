@@ -156,14 +156,15 @@ def check_without_checksums(directory):
 
 
 def check_compass(directory):
-    """The true heading from a magnetic compass: HDG's own variation, or
-    the receiver's; none without a variation."""
-    cases = {"compass-hdg-variation": {("HDG", 2.7), ("HDT", None)},
-             "compass-rmc-variation": {("HDG", -3.4)},
-             "compass-no-variation": set()}
+    """The true heading from a magnetic compass: HDG's own variation, the
+    receiver's, or else the magnetic model's declination there and then."""
+    cases = {"compass-hdg-variation": {("HDG", 2.7, "HDG"), ("HDT", None, None)},
+             "compass-rmc-variation": {("HDG", -3.4, "RMC")},
+             "compass-no-variation": {("HDG", 9.5, "WMM2025")}}
     for name, sources in cases.items():
         got, _ = fixes_of(directory, name)
-        seen = {(f["heading"]["source"], f["heading"].get("variation")) if f["heading"] else None for f in got}
+        seen = {(f["heading"]["source"], f["heading"].get("variation"), f["heading"].get("variation_source"))
+                if f["heading"] else None for f in got}
         if not got or seen != (sources or {None}):
             fail(f"{name}: headings {seen}, expected {sources or {None}}")
 

@@ -421,16 +421,52 @@ INSTANTIATE_TEST_SUITE_P(NmeaReader, Headings, testing::Values(
                     {356.5, 356.5}, {}, {"HDG -4", "HDG -4"}},
     HeadingTimeline{"HDG takes the newest RMC's variation", {rmc, s("HCHDG,90.0,1.0,E,,"), fixAt("123520")},
                     {87.9, 87.9}, {}, {"HDG -3.1", "HDG -3.1"}},
-    HeadingTimeline{"HDG without a known variation is no heading",
+    HeadingTimeline{"HDG without a variation, a date or a clock is no heading",
                     {fixAt("120000"), s("HCHDG,90.0,0.0,E,,"), fixAt("120001")}, {std::nullopt, std::nullopt}},
-    HeadingTimeline{"a blank RMC variation is unknown, not 0",
+    // Without a variation from the data, the magnetic model's at the newest
+    // position and date: 2.6° E at 54° 30′ N 18° 40′ E on 23 March 1994.
+    HeadingTimeline{"a blank RMC variation is unknown, not 0: the model's declination",
                     {rmc, s("GPRMC,123520,A,5430.0,N,01840.0,E,,,230394,,,A"), s("HCHDG,90.0,,,,"), fixAt("123521")},
-                    {std::nullopt, std::nullopt, std::nullopt}},
+                    {std::nullopt, 92.6, 92.6}, {}, {"-", "HDG 2.6", "HDG 2.6"}},
     HeadingTimeline{"HDT wins over HDG while it is valid",
                     {fixAt("120000"), s("HEHDT,10.0,T"), fixAt("120001"), s("HCHDG,20.0,,,1.0,E"), fixAt("120002"),
                      fixAt("120004")},
                     {10.0, 10.0, 10.0, 21.0}, {}, {"HDT", "HDT", "HDT", "HDG 1"}}
 ), caseName<HeadingTimeline>);
+
+// Where the variation came from, and the model's date from the clock when
+// the data gives none.
+TEST(NmeaReader, VariationSourcesAndTheClocksDateForTheModel)
+{
+    struct Case {
+        const char *what;
+        std::vector<std::string> sentences;
+        std::optional<double> clock;
+        std::optional<nmea::VariationSource> source;
+        std::optional<double> variation;
+    };
+    const Case cases[] = {
+        {"HDG's own", {fixAt("120000"), s("HCHDG,229.8,,,1.3,E"), fixAt("120001")}, {}, nmea::VariationSource::HDG, 1.3},
+        {"the RMC's", {rmc, s("HCHDG,90.0,1.0,E,,"), fixAt("123520")}, {}, nmea::VariationSource::RMC, -3.1},
+        // 2027-01-05T10:00:00Z at 54° 30′ N 18° 40′ E: 6.9° E (scripts/wmm.py: 6.94).
+        {"the model on the clock's date", {fixAt("120000"), s("HCHDG,90.0,0.0,E,,"), fixAt("120001")}, 1799143200.0,
+         nmea::VariationSource::Model, 6.9},
+        {"no position yet: none", {s("HCHDG,90.0,0.0,E,,"), noFixAt("120001")}, 1799143200.0, {}, {}},
+    };
+    for (const Case &c : cases) {
+        std::optional<nmea::Heading> last;
+        nmea::ReaderOptions options;
+        if (c.clock)
+            options.clock = [t = *c.clock] { return t; };
+        nmea::Reader reader([&](const nmea::Fix &fix) { last = fix.heading; }, {}, options);
+        for (const std::string &sentence : c.sentences)
+            reader.feed(sentence);
+        reader.finish();
+        EXPECT_EQ(last ? last->variationSource : std::nullopt, c.source) << c.what;
+        EXPECT_EQ(last ? last->variation : std::nullopt, c.variation) << c.what;
+    }
+    EXPECT_EQ(nmea::name(nmea::VariationSource::Model), "WMM2025");
+}
 
 TEST(NmeaReader, ReportsEachHeadingWithItsEpochTime)
 {

@@ -9,6 +9,7 @@
 #include "nmea/fixwords.h"
 #include "nmea/reader.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -73,6 +74,8 @@ public:
                     out_ += '"';
                     if (fix.heading->variation)
                         out_ += ",\"variation\":" + shortest(*fix.heading->variation);
+                    if (fix.heading->variationSource)
+                        out_ += ",\"variation_source\":\"" + std::string(nmea::name(*fix.heading->variationSource)) + "\"";
                     out_ += '}';
                 } else {
                     out_ += "null";
@@ -193,7 +196,12 @@ int nmeaData(const Options &options)
         return 1;
     }
     NmeaResults results(options, installation);
-    nmea::Reader reader([&](const nmea::Fix &fix) { results.fix(fix); }, {}, options.reader);
+    nmea::ReaderOptions readerOptions = options.reader;
+    // The magnetic model's date while the data gives none: the computer's.
+    readerOptions.clock = [] {
+        return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    };
+    nmea::Reader reader([&](const nmea::Fix &fix) { results.fix(fix); }, {}, readerOptions);
     std::vector<char> buffer(1 << 16);
     while (const std::size_t got = input.read(buffer.data(), buffer.size())) {
         reader.feed(std::string_view(buffer.data(), got));

@@ -1,7 +1,10 @@
 #include "navigation/settingsfile.h"
 
+#include "orbit/elementsfile.h"
+
 #include "navigation/words.h"
 
+#include <algorithm>
 #include <variant>
 
 namespace navigation {
@@ -90,6 +93,15 @@ public:
             installation.satellites = satellites_;
         else if (satellitesGiven_)
             addProblem(reading_, [](Language language) { return words::noSatelliteRead.in(language); });
+        // Each satellite's elements, once the list is known.
+        for (const KeptElements &kept : elements_) {
+            number_ = kept.line;
+            auto named = std::ranges::find(installation.satellites, kept.name, &pointing::SatelliteEntry::name);
+            if (named == installation.satellites.end())
+                problem(words::elementsWithoutSatellite, kept.name);
+            else
+                named->elements = kept.elements;
+        }
     }
 
 private:
@@ -193,6 +205,23 @@ private:
                 });
             else
                 installation.zones.push_back(std::get<pointing::Zone>(parsed));
+        } else if (key == "elements") {
+            // NAME|LINE 1|LINE 2: the lines hold no "|", the name may.
+            const std::size_t second = value.rfind('|');
+            const std::size_t first = second == std::string::npos || second == 0 ? std::string::npos
+                                                                                : value.rfind('|', second - 1);
+            if (first == std::string::npos) {
+                problem(words::badElements, value, [](Language l) { return std::string(words::elementsForm.in(l)); });
+                return;
+            }
+            const std::string name = value.substr(0, first);
+            const auto read = orbit::parseTle(std::string_view(value).substr(first + 1, second - first - 1),
+                                              std::string_view(value).substr(second + 1), name);
+            if (!read) {
+                problem(words::badElements, name, [&](Language l) { return read.error().text(l); });
+                return;
+            }
+            elements_.push_back({number_, name, *read});
         } else if (key == "satellite") {
             satellitesGiven_ = true;
             auto parsed = pointing::parseSatelliteList(value);
@@ -220,6 +249,12 @@ private:
     std::vector<std::string> seen_;
     bool checksumOptional_ = false;
     bool satellitesGiven_ = false;
+    struct KeptElements {
+        std::size_t line;
+        std::string name;
+        orbit::Elements elements;
+    };
+    std::vector<KeptElements> elements_;
     std::vector<pointing::SatelliteEntry> satellites_;
 };
 
@@ -263,6 +298,10 @@ std::string writeSettings(const Settings &settings)
     if (installation.satellites != pointing::defaultSatellites())
         for (const pointing::SatelliteEntry &satellite : installation.satellites)
             text += "satellite=" + pointing::satelliteText(satellite) + "\n";
+    for (const pointing::SatelliteEntry &satellite : installation.satellites)
+        if (satellite.elements)
+            if (const auto lines = orbit::writeTle(*satellite.elements))
+                text += "elements=" + satellite.name + "|" + (*lines)[0] + "|" + (*lines)[1] + "\n";
     return text;
 }
 

@@ -84,6 +84,13 @@ inline constexpr Phrase badZone{"wiersz %1: strefa %2: %3", "line %1: zone %2: %
 inline constexpr Phrase tooManyZones{"wiersz %1: stref może być najwyżej %2; tę pominięto",
                                      "line %1: at most %2 zones; this one skipped"};
 inline constexpr Phrase badSatellite{"wiersz %1: satelita %2: %3", "line %1: satellite %2: %3"};
+inline constexpr Phrase badElements{"wiersz %1: elementy orbitalne satelity %2: %3",
+                                     "line %1: orbital elements of satellite %2: %3"};
+inline constexpr Phrase elementsWithoutSatellite{
+    "wiersz %1: elementy orbitalne satelity %2, którego nie ma na liście; pominięto",
+    "line %1: orbital elements of satellite %2, which is not on the list; left out"};
+inline constexpr Phrase elementsForm{"postać: NAZWA|WIERSZ 1|WIERSZ 2 (dwa wiersze TLE)",
+                                     "form: NAME|LINE 1|LINE 2 (the two lines of a TLE)"};
 inline constexpr Phrase noSatelliteRead{"żaden satelita nie dał się odczytać; wzięto cztery regiony oceaniczne",
                                         "no satellite could be read; the four ocean regions taken"};
 

@@ -195,7 +195,22 @@ std::optional<std::string> bearingProblem(double bearing, const language::Phrase
     return std::nullopt;
 }
 
+// A list line's word after the longitude that makes the polarisation linear:
+// "linear", or "linear:" and the offset.
+constexpr std::string_view linearWord = "linear";
+bool isPolarisationWord(std::string_view word)
+{
+    return word == linearWord || (word.starts_with(linearWord) && word.size() > linearWord.size() &&
+                                  word[linearWord.size()] == ':');
+}
+
 } // namespace
+
+bool operator==(const SatelliteEntry &a, const SatelliteEntry &b)
+{
+    return a.name == b.name && a.longitude == b.longitude && a.note == b.note && a.polarisation == b.polarisation &&
+           a.elements.has_value() == b.elements.has_value() && (!a.elements || a.elements->sameElements(*b.elements));
+}
 
 std::vector<SatelliteEntry> defaultSatellites()
 {
@@ -243,6 +258,9 @@ std::optional<std::string> satelliteProblem(const SatelliteEntry &satellite, Lan
         return fillIn(words::longitudeOutOfRange, language, quoted(name, language), degreesText(longitude));
     if (auto problem = textProblem(satellite.note, noteWords, maxNoteCharacters, language, quoted(name, language)))
         return problem;
+    const double offset = satellite.polarisation.offset;
+    if (!(offset >= -90 && offset <= 90) || (!satellite.polarisation.linear && offset != 0))
+        return fillIn(words::offsetOutOfRange, language, quoted(name, language), degreesText(offset));
     return std::nullopt;
 }
 
@@ -282,9 +300,21 @@ std::variant<std::vector<SatelliteEntry>, ListError> parseSatelliteList(std::str
             return ListError{number, std::string(words::listLineWithoutLongitude.in(language))};
         const std::string_view lastNameWord = *(longitude - 1);
         const std::size_t nameEnd = static_cast<std::size_t>(lastNameWord.data() + lastNameWord.size() - line.data());
-        const std::size_t noteStart = static_cast<std::size_t>(longitude->data() + longitude->size() - line.data());
+        std::size_t noteStart = static_cast<std::size_t>(longitude->data() + longitude->size() - line.data());
+        Polarisation polarisation;
+        if (longitude + 1 != lineWords.end() && isPolarisationWord(*(longitude + 1))) {
+            const std::string_view word = *(longitude + 1);
+            if (word.size() > linearWord.size()) {
+                const std::string_view offset = word.substr(linearWord.size() + 1);
+                if (!isNumberWord(offset, true))
+                    return ListError{number, fillIn(words::offsetNotDegrees, language, quoted(offset, language))};
+                polarisation.offset = numberOf(offset);
+            }
+            polarisation.linear = true;
+            noteStart = static_cast<std::size_t>(word.data() + word.size() - line.data());
+        }
         SatelliteEntry satellite{std::string(line.substr(0, nameEnd)), numberOf(*longitude),
-                                 std::string(trimmed(line.substr(noteStart)))};
+                                 std::string(trimmed(line.substr(noteStart))), polarisation};
         if (auto problem = nextInListProblem(satellites, satellite, language))
             return ListError{number, *problem};
         satellites.push_back(std::move(satellite));
@@ -297,6 +327,11 @@ std::variant<std::vector<SatelliteEntry>, ListError> parseSatelliteList(std::str
 std::string satelliteText(const SatelliteEntry &satellite)
 {
     std::string text = satellite.name + " " + degreesText(satellite.longitude);
+    if (satellite.polarisation.linear) {
+        text += " " + std::string(linearWord);
+        if (satellite.polarisation.offset != 0)
+            text += ":" + degreesText(satellite.polarisation.offset);
+    }
     if (!satellite.note.empty())
         text += " " + satellite.note;
     return text;

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "calculator/satellites.h"
+#include "orbit/elements.h"
 #include "language/language.h"
 
 #include <cstddef>
@@ -30,12 +31,29 @@ struct Error {
 
 // ---------------------------------------------------------------- satellites
 
+// A satellite's polarisation: circular (the L-band ocean region satellites),
+// or linear (a Ku-band VSAT's), which a feed must be turned to match; its
+// own offset, where the satellite has one, adds to the skew.
+struct Polarisation {
+    bool linear = false;
+    double offset = 0;  // degrees, −90..90; 0 unless linear
+
+    friend bool operator==(const Polarisation &, const Polarisation &) = default;
+};
+
 struct SatelliteEntry {
     std::string name;       // "IOR", "I-4 F1"
     double longitude = 0;   // degrees east, negative west, −180..180
     std::string note;       // free text, e.g. the date it took its slot; may be empty
+    Polarisation polarisation = {};
+    // Where the satellite really is, when its orbital elements are known:
+    // propagated to the moment judged (ephemeris.h). Without them it stands
+    // above `longitude` on the geostationary ring.
+    std::optional<orbit::Elements> elements = {};
 
-    friend bool operator==(const SatelliteEntry &, const SatelliteEntry &) = default;
+    // The same satellite: the same name, longitude, note and polarisation,
+    // and the same elements (orbit::Elements::sameElements) or none.
+    friend bool operator==(const SatelliteEntry &a, const SatelliteEntry &b);
 };
 
 inline constexpr std::size_t maxSatellites = 16;
@@ -74,12 +92,15 @@ std::optional<std::string> satelliteListProblem(std::span<const SatelliteEntry> 
 // A satellite list as a file holds it, one satellite a line:
 //
 //   # comment
-//   NAME LONGITUDE [NOTE]
+//   NAME LONGITUDE [linear|linear:OFFSET] [NOTE]
 //
 // Words are separated by spaces or tabs. LONGITUDE is the first word that is
 // a number after the first word (degrees east, negative west, a full stop
 // before the fraction: "-15.5", "178"); NAME is the text before it, NOTE the
-// text after it, both without the blanks at their ends. A line whose first
+// text after it, both without the blanks at their ends; where the word after
+// LONGITUDE is "linear" or "linear:OFFSET" (degrees, −90..90, a full stop
+// before any fraction), the satellite's polarisation is linear, with that
+// offset, and the note follows it. A line whose first
 // character other than a blank is "#" is a comment (a "#" later in a line is
 // part of the name or the note); blank lines are skipped; CR LF line ends and
 // a UTF-8 byte order mark are allowed. The list must pass
@@ -91,8 +112,9 @@ struct ListError {
 std::variant<std::vector<SatelliteEntry>, ListError>
 parseSatelliteList(std::string_view text, language::Language language = language::Language::Polish);
 
-// "I-4 F1 143.5 od 2009": the line that parseSatelliteList reads back as the
-// same satellite (for one that passes satelliteProblem).
+// "I-4 F1 143.5 od 2009", "Eutelsat 7B 7 linear:3.5": the line that
+// parseSatelliteList reads back as the same satellite (for one that passes
+// satelliteProblem); the elements are not part of it.
 std::string satelliteText(const SatelliteEntry &satellite);
 // Those lines, each ended by "\n".
 std::string satelliteListText(std::span<const SatelliteEntry> satellites);

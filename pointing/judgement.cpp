@@ -46,8 +46,13 @@ Judgement judge(std::span<const SatelliteEntry> satellites, std::span<const Zone
     return judgement;
 }
 
-void judge(std::span<const SatelliteEntry> satellites, std::span<const Zone> zones, double mask, double latitude,
-           double longitude, std::optional<double> heading, Judgement &judgement)
+namespace {
+
+// Each satellite as `look(station, i, judgement)` sees it: its angles, or
+// nothing when it has no position.
+template <typename Look>
+void judgeWith(std::span<const SatelliteEntry> satellites, std::span<const Zone> zones, double mask, double latitude,
+               double longitude, std::optional<double> heading, Judgement &judgement, Look look)
 {
     if (heading && !std::isfinite(*heading))
         throw std::domain_error("heading is not a finite number");
@@ -60,7 +65,8 @@ void judge(std::span<const SatelliteEntry> satellites, std::span<const Zone> zon
         const SatelliteEntry &satellite = satellites[i];
         SatelliteJudgement &s = judgement.satellites[i];
         s.name = satellite.name;
-        s.exact = station->lookAt(satellite.longitude);
+        s.noPosition.reset();
+        s.exact = look(*station, i, s);
         s.shown = calc::roundedForDisplay(s.exact);
         s.bearingFromBow.reset();
         s.verdict = Verdict::Usable;
@@ -84,6 +90,43 @@ void judge(std::span<const SatelliteEntry> satellites, std::span<const Zone> zon
         else if (s.zone)
             s.verdict = Verdict::Blocked;
     }
+}
+
+} // namespace
+
+void judge(std::span<const SatelliteEntry> satellites, std::span<const Zone> zones, double mask, double latitude,
+           double longitude, std::optional<double> heading, Judgement &judgement)
+{
+    judgeWith(satellites, zones, mask, latitude, longitude, heading, judgement,
+              [&](const calc::Station &station, std::size_t i, SatelliteJudgement &) {
+                  return station.lookAt(satellites[i].longitude);
+              });
+}
+
+Judgement judge(std::span<const SatelliteEntry> satellites, Ephemeris &ephemeris, double utcSeconds,
+                std::span<const Zone> zones, double mask, double latitude, double longitude,
+                std::optional<double> heading)
+{
+    Judgement judgement;
+    judge(satellites, ephemeris, utcSeconds, zones, mask, latitude, longitude, heading, judgement);
+    return judgement;
+}
+
+void judge(std::span<const SatelliteEntry> satellites, Ephemeris &ephemeris, double utcSeconds,
+           std::span<const Zone> zones, double mask, double latitude, double longitude,
+           std::optional<double> heading, Judgement &judgement)
+{
+    judgeWith(satellites, zones, mask, latitude, longitude, heading, judgement,
+              [&](const calc::Station &station, std::size_t i, SatelliteJudgement &s) {
+                  if (!ephemeris.moves(i))
+                      return station.lookAt(satellites[i].longitude);
+                  const Ephemeris::Place place = ephemeris.at(i, utcSeconds);
+                  if (!place.ok()) {
+                      s.noPosition = place.error;
+                      return calc::LookAngle{-90.0, 0.0, false};
+                  }
+                  return station.lookAt(place.position);
+              });
 }
 
 namespace {

@@ -20,6 +20,7 @@
 #include "calculator/exactlookangle.h"
 #include "language/language.h"
 #include "pointing/configuration.h"
+#include "pointing/ephemeris.h"
 
 #include <cstddef>
 #include <optional>
@@ -45,6 +46,9 @@ struct SatelliteJudgement {
     // verdict (a satellite below the mask may lie in a zone as well).
     std::optional<std::size_t> zone;
     std::string zoneName;
+    // Judged at a moment (the judge with an ephemeris): the elements give no
+    // position then (a decayed satellite); it is taken as below the horizon.
+    std::optional<orbit::PropagationError> noPosition;
 };
 
 struct Judgement {
@@ -66,6 +70,17 @@ Judgement judge(std::span<const SatelliteEntry> satellites, std::span<const Zone
 // throws, `judgement` is left as it was.
 void judge(std::span<const SatelliteEntry> satellites, std::span<const Zone> zones, double mask, double latitude,
            double longitude, std::optional<double> heading, Judgement &judgement);
+
+// The same at a moment, UTC seconds since 1970: a satellite with orbital
+// elements is judged where `ephemeris` (made from the same list) puts it
+// then, the others as above. (The judges without a moment take every
+// satellite at its longitude on the ring, elements or not.)
+Judgement judge(std::span<const SatelliteEntry> satellites, Ephemeris &ephemeris, double utcSeconds,
+                std::span<const Zone> zones, double mask, double latitude, double longitude,
+                std::optional<double> heading);
+void judge(std::span<const SatelliteEntry> satellites, Ephemeris &ephemeris, double utcSeconds,
+           std::span<const Zone> zones, double mask, double latitude, double longitude,
+           std::optional<double> heading, Judgement &judgement);
 
 // Why a satellite cannot be used, in words after its name: "pod horyzontem",
 // "poniżej maski 5°", "w strefie „Maszt”"; "do użycia" when it can. The

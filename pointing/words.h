@@ -242,6 +242,29 @@ inline constexpr Phrase rowWithoutLongitude{
 inline constexpr Phrase rowLongitudeNotDegrees{"Satelita %1: długość geograficzna %2 nie jest liczbą stopni (%3).",
                                                "Satellite %1: the longitude %2 is not a number of degrees (%3)."};
 
+// ------------------------------------------------------- polarisation, elements
+
+inline constexpr Phrase offsetNotDegrees{
+    "Przesunięcie polaryzacji %1 po „linear:” nie jest liczbą stopni (z kropką przed ułamkiem, np. 3.5).",
+    "The polarisation offset %1 after “linear:” is not a number of degrees (a full stop before any fraction, "
+    "e.g. 3.5)."};
+inline constexpr Phrase offsetOutOfRange{
+    "Przesunięcie polaryzacji satelity %1 (%2) leży poza zakresem od -90 do 90 stopni albo satelita nie ma "
+    "polaryzacji liniowej.",
+    "The polarisation offset of satellite %1 (%2) lies outside -90 to 90 degrees, or the satellite has no linear "
+    "polarisation."};
+// The elements' age at the moment judged, and the mark of old ones.
+inline constexpr Phrase elementsAge{"elementy sprzed %1 dni", "elements %1 days old"};
+inline constexpr Phrase elementsAgeOne{"elementy sprzed 1 dnia", "elements 1 day old"};
+inline constexpr Phrase elementsAhead{"elementy na %1 dni naprzód", "elements %1 days ahead"};
+inline constexpr Phrase elementsAheadOne{"elementy na 1 dzień naprzód", "elements 1 day ahead"};
+inline constexpr Phrase elementsFresh{"elementy z dzisiaj", "elements of today"};
+inline constexpr Phrase elementsOld{"%1 (stare)", "%1 (old)"};
+inline constexpr Phrase notGeostationary{
+    "%1 nie jest satelitą geostacjonarnym (%2 obiegu na dobę): oceniany tam, gdzie jest teraz",
+    "%1 is not a geostationary satellite (%2 revolutions a day): judged where it is now"};
+inline constexpr Phrase noPosition{"%1: elementy nie dają pozycji (%2)", "%1: its elements give no position (%2)"};
+
 // Every phrase above, for the checks that run over all of them.
 // clang-format off
 inline constexpr const Phrase *all[] = {
@@ -268,6 +291,8 @@ inline constexpr const Phrase *all[] = {
     &skyNoZones, &skyZoneWhole, &skyZoneBelow, &skySatelliteState, &skySatelliteToUse,
     &zoneRow, &satelliteRow, &rowWithoutStart, &rowWithoutEnd, &rowWithoutElevation, &rowWithoutLongitude,
     &rowLongitudeNotDegrees,
+    &offsetNotDegrees, &offsetOutOfRange, &elementsAge, &elementsAgeOne, &elementsAhead, &elementsAheadOne,
+    &elementsFresh, &elementsOld, &notGeostationary, &noPosition,
 };
 // clang-format on
 

@@ -178,3 +178,36 @@ TEST(SettingsFile, ALanguageThatDoesNotReadIsLeftOutInWords)
         EXPECT_FALSE(r.settings.source);
     }
 }
+
+// A satellite's polarisation and its orbital elements, kept with it; the
+// elements of a satellite not on the list, or lines that do not read, are
+// left out in words.
+TEST(SettingsFile, PolarisationAndElementsReadBack)
+{
+    const std::string line1 = "1 26900U 01039A   06106.74503247  .00000045  00000-0  10000-3 0  8290";
+    const std::string line2 = "2 26900   0.0164 266.5378 0003319  86.1794 182.2590  1.00273847 16981   9300.";
+    Settings settings;
+    navigation::SettingsReading tle = readSettings("[pointing]\nsatellite=I-4 F1 143.5 linear:3.5 od 2009\n"
+                                                   "elements=I-4 F1|" + line1 + "|" + line2.substr(0, 69) + "\n");
+    ASSERT_TRUE(tle.problems.empty()) << joined(tle.problems);
+    const pointing::SatelliteEntry &s = tle.settings.installation.satellites.front();
+    EXPECT_TRUE(s.polarisation.linear);
+    EXPECT_EQ(s.polarisation.offset, 3.5);
+    ASSERT_TRUE(s.elements);
+    EXPECT_EQ(s.elements->catalogueNumber, 26900);
+    EXPECT_EQ(readSettings(navigation::writeSettings(tle.settings)).settings, tle.settings);
+    EXPECT_EQ(navigation::writeSettings(readSettings(navigation::writeSettings(tle.settings)).settings),
+              navigation::writeSettings(tle.settings));
+
+    const navigation::SettingsReading bad = readSettings(
+        "[pointing]\nsatellite=IOR 64.5\nelements=POR|" + line1 + "|" + line2.substr(0, 69) + "\nelements=IOR|x|y\n"
+        "elements=IOR\n");
+    ASSERT_EQ(bad.problems.size(), 3u) << joined(bad.problems);
+    EXPECT_TRUE(bad.problems[0].starts_with("wiersz 4: elementy orbitalne satelity „IOR”: ")) << bad.problems[0];
+    EXPECT_EQ(bad.problems[1], "wiersz 5: elementy orbitalne satelity „IOR”: postać: NAZWA|WIERSZ 1|WIERSZ 2 (dwa "
+                               "wiersze TLE)");
+    EXPECT_EQ(bad.problems[2], "wiersz 3: elementy orbitalne satelity „POR”, którego nie ma na liście; pominięto");
+    EXPECT_EQ(bad.problemsInBoth[2].english,
+              "line 3: orbital elements of satellite “POR”, which is not on the list; left out");
+    EXPECT_FALSE(bad.settings.installation.satellites.front().elements);
+}

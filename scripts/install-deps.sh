@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libgl-dev
   libgtest-dev python3 socat
-  libexpat1-dev libgeographiclib-dev
+  libexpat1-dev libgeographiclib-dev python3-pefile
   clang-14 libclang-rt-14-dev llvm-14
   desktop-file-utils appstream dpkg-dev file lintian
   g++-mingw-w64-x86-64-posix wine wine64

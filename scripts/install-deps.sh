@@ -9,7 +9,7 @@ packages=(
   libgtest-dev python3 socat
   libexpat1-dev libgeographiclib-dev python3-pefile
   clang-14 libclang-rt-14-dev llvm-14
-  desktop-file-utils appstream dpkg-dev file lintian
+  desktop-file-utils appstream dpkg-dev file lintian shared-mime-info xdg-utils libfile-mimeinfo-perl
   g++-mingw-w64-x86-64-posix wine wine64
   fonts-liberation2 fonts-comic-neue
   locales

@@ -71,7 +71,7 @@ count "fuzz corpora and runs" $(($(passed_in "$log/fuzz-corpus") + $(grep -c '^ 
 
 echo "== package: the Debian package"
 ctest --preset package --verbose | tee "$log/package"
-count "package checks" "$(sed -n 's/.*package: \([0-9]*\) passed, 0 failed$/\1/p' "$log/package")"
+count "package checks" "$(awk '/(package|desktop entry): [0-9]+ passed, 0 failed$/ { n += $(NF - 3) } END { print n + 0 }' "$log/package")"
 
 echo "== mingw: the Qt-free parts for Windows, under Wine"
 scripts/build-mingw-libs.sh

@@ -58,6 +58,7 @@ for page in inmarsat-b inmarsat-lookangle; do
   check "manual page $page(1), compressed" sh -c "gzip -dc '$root/usr/share/man/man1/$page.1.gz' | grep -q '^\.TH'"
 done
 check "copyright file" grep -q '^License: ' "$root"/usr/share/doc/inmarsat-b/copyright
+check "licences of all parts" sh -c "gzip -dc '$root/usr/share/doc/inmarsat-b/THIRD-PARTY-NOTICES.txt.gz' | grep -q '^\[license:LGPL-3.0-only\]'"
 check "dependencies computed" sh -c "dpkg-deb -f '$deb' Depends | grep -q libqt6widgets6"
 # lintian's errors; its warnings and notes are left to judgement.
 lintian_log=$(mktemp)

@@ -10,7 +10,7 @@ packages=(
   libexpat1-dev libgeographiclib-dev python3-pefile
   clang-14 libclang-rt-14-dev llvm-14
   desktop-file-utils appstream dpkg-dev file lintian shared-mime-info xdg-utils libfile-mimeinfo-perl
-  g++-mingw-w64-x86-64-posix wine wine64
+  g++-mingw-w64-x86-64-posix wine wine64 wixl msitools
   fonts-liberation2 fonts-comic-neue
   locales
   xvfb openbox xdotool x11-utils

@@ -190,7 +190,7 @@ shows_voyage_plan() {
   local opened=$! window="" tries=0
   while [ -z "$window" ] && [ "$tries" -lt 180 ]; do
     sleep 0.5
-    window=$(DISPLAY=$display xdotool search --onlyvisible --name 'Plan podróży' 2>/dev/null | head -n1) || true
+    window=$(DISPLAY=$display xdotool search --onlyvisible --name '^Plan podr' 2>/dev/null | head -n1) || true
     tries=$((tries + 1))
   done
   wineserver -k 2>/dev/null || true

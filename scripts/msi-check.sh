@@ -80,9 +80,11 @@ check "installed-programs entry: ARPPRODUCTICON names an icon, ARPHELPLINK given
 upgrades() {
   local code
   code=$(property UpgradeCode)
-  table Upgrade | grep -q "^$code" && table InstallExecuteSequence | grep -q '^RemoveExistingProducts'
+  table Upgrade | awk -F'\t' -v c="$code" -v v="$version" \
+    '$1 == c && $2 == "" && $3 == v && $5 == 513 && $7 == "WIX_UPGRADE_DETECTED" { found = 1 } END { exit !found }' &&
+    table InstallExecuteSequence | grep -q '^RemoveExistingProducts'
 }
-check "a newer version replaces an older one (Upgrade rows, RemoveExistingProducts)" upgrades
+check "a newer version, or a rebuild of this one, replaces it (Upgrade rows, RemoveExistingProducts)" upgrades
 
 # The files: the program's zip less its README, and the tool.
 msi_files() {  # path of each File row: its directory's name chain and its name

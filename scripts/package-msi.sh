@@ -10,9 +10,9 @@
 #   "[INSTALLDIR]inmarsat-b.exe" --route "%1", through a ProgID of its own
 #   (INMARSATB.Route): offered under "Open with" always, and the default only
 #   where no other program has claimed the extension (or this program had);
-#   a fixed upgrade code: a newer version replaces an older one in place
-#   (one entry in the installed programs); the user's settings are not the
-#   installer's and stay.
+#   a fixed upgrade code: a newer version (or a rebuild of the same one)
+#   replaces an older one in place (one entry in the installed programs); the
+#   user's settings are not the installer's and stay.
 #
 #   scripts/package-msi.sh [ZIP-DIR [VERSION [OUT-DIR]]]
 #
@@ -176,6 +176,11 @@ rm -f "$msi"
 # each default-program component is installed only where the extension has
 # no default yet, or has this program's.
 msibuild "$msi" -q "UPDATE RegLocator SET Name = '' WHERE Signature_ = 'RtzDefault' OR Signature_ = 'GpxDefault'"
+# A rebuild of the same version replaces the one installed, too (its upper
+# bound taken in: msidbUpgradeAttributesVersionMaxInclusive).
+# (Attributes is part of the row's key: the row is made anew.)
+msibuild "$msi" -q "DELETE FROM Upgrade WHERE ActionProperty = 'WIX_UPGRADE_DETECTED'" \
+  -q "INSERT INTO Upgrade (UpgradeCode, VersionMax, Attributes, ActionProperty) VALUES ('{$upgrade_code}', '$version', 513, 'WIX_UPGRADE_DETECTED')"
 for ext in Rtz Gpx; do
   msibuild "$msi" -q "UPDATE Component SET Condition = 'NOT ${ext^^}DEFAULT OR ${ext^^}DEFAULT = \"$progid\"' WHERE Component = '${ext}DefaultProgram'"
 done

@@ -171,7 +171,11 @@ LC_ALL=C grep -q '[^[:print:][:space:]]' "$work/inmarsat-b.wxs" &&
   { echo "package-msi: a letter outside ASCII would reach the tables (wixl cannot take it)" >&2; exit 1; }
 
 rm -f "$msi"
-(cd "$work" && wixl --arch x64 --output "$msi" inmarsat-b.wxs)
+# wixl says "unimplemented" of parts of the schema it skips (none used here):
+# its words are shown only when it fails.
+(cd "$work" && wixl --arch x64 --output "$msi" inmarsat-b.wxs) 2>"$work/wixl.log" ||
+  { cat "$work/wixl.log" >&2; echo "package-msi: wixl failed (its .wxs: kept as $zips/inmarsat-b.wxs)" >&2
+    cp "$work/inmarsat-b.wxs" "$zips/"; exit 1; }
 # What wixl cannot say: the searches read the default value (no name), and
 # each default-program component is installed only where the extension has
 # no default yet, or has this program's.

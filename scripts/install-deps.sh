@@ -6,11 +6,12 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libgl-dev
-  libgtest-dev python3 python3-sgp4 socat
+  qt6-l10n-tools qt6-translations-l10n
+  libgtest-dev python3 python3-sgp4 python3-pefile socat
   libexpat1-dev libgeographiclib-dev
   clang-14 libclang-rt-14-dev llvm-14
-  desktop-file-utils appstream dpkg-dev file lintian
-  g++-mingw-w64-x86-64-posix wine wine64
+  desktop-file-utils appstream dpkg-dev file lintian shared-mime-info xdg-utils libfile-mimeinfo-perl
+  g++-mingw-w64-x86-64-posix wine wine64 wixl msitools
   fonts-liberation2 fonts-comic-neue
   locales
   xvfb openbox xdotool x11-utils

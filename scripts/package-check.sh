@@ -49,14 +49,16 @@ starts() {  # still running after two seconds: it started and waits for the user
 }
 echo "$where $(basename "$deb"):"
 check "inmarsat-lookangle --version" test "$("$root"/usr/bin/inmarsat-lookangle --version)" = "inmarsat-lookangle $(sed -n 's/^project(inmarsat-b VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)"
-check "inmarsat-b starts" starts "$root/usr/bin/$(sed -n 's/^Exec=//p' "$root"/usr/share/applications/org.shipradio.InmarsatB.desktop)"
+check "inmarsat-b starts" starts "$root/usr/bin/$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$root"/usr/share/applications/org.shipradio.InmarsatB.desktop)"
 check "desktop entry" desktop-file-validate "$root"/usr/share/applications/org.shipradio.InmarsatB.desktop
 check "AppStream metainfo" appstreamcli validate --no-net "$root"/usr/share/metainfo/org.shipradio.InmarsatB.metainfo.xml
+check "RTZ file type" grep -q 'type="application/x-rtz+xml"' "$root"/usr/share/mime/packages/org.shipradio.InmarsatB.xml
 check "icon" test -f "$root"/usr/share/icons/hicolor/48x48/apps/org.shipradio.InmarsatB.png
 for page in inmarsat-b inmarsat-lookangle; do
   check "manual page $page(1), compressed" sh -c "gzip -dc '$root/usr/share/man/man1/$page.1.gz' | grep -q '^\.TH'"
 done
 check "copyright file" grep -q '^License: ' "$root"/usr/share/doc/inmarsat-b/copyright
+check "licences of all parts" sh -c "gzip -dc '$root/usr/share/doc/inmarsat-b/THIRD-PARTY-NOTICES.txt.gz' | grep -q '^\[license:LGPL-3.0-only\]'"
 check "dependencies computed" sh -c "dpkg-deb -f '$deb' Depends | grep -q libqt6widgets6"
 # lintian's errors; its warnings and notes are left to judgement.
 lintian_log=$(mktemp)

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Packs the Windows builds into two zips, each with a short README:
+# Packs the Windows builds into two zips, each with a short README and the
+# licences of all it holds (THIRD-PARTY-NOTICES.txt):
 #   inmarsat-b-VERSION-win64.zip          the program, with the Qt libraries
 #                                         and plugins it loads;
 #   inmarsat-lookangle-VERSION-win64.zip  the command-line tool (no Qt).
@@ -98,6 +99,11 @@ Sześć słów pozycji: stopnie i minuty szerokości, N lub S, stopnie i minuty
 długości, W lub E. Separator dziesiętny jest brany z ustawień regionalnych
 systemu, o ile --separator nie poda innego.
 EOF
+
+# The licences of everything in the zips (packaging/licenses/).
+for dir in "$program" "$lookangle"; do
+  sed 's/$/\r/' packaging/licenses/THIRD-PARTY-NOTICES.txt >"$out/$dir/THIRD-PARTY-NOTICES.txt"
+done
 
 for dir in "$program" "$lookangle"; do
   "$triple-strip" --strip-unneeded "$out/$dir"/*.exe

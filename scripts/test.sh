@@ -13,8 +13,11 @@
 #             (expat and GeographicLib for Windows: scripts/build-mingw-libs.sh);
 #   mingw-gui the program for Windows, against Qt cross-built from Debian's
 #             sources (scripts/build-qt-mingw.sh, reused once built), its
-#             window tests under Wine, and the two Windows zips, unpacked and
-#             run (scripts/package-windows.sh, scripts/windows-zip-check.sh).
+#             window tests under Wine, the two Windows zips, unpacked and
+#             run (scripts/package-windows.sh, scripts/windows-zip-check.sh),
+#             and the installer made from them, its tables read, and
+#             installed, upgraded and uninstalled under Wine
+#             (scripts/package-msi.sh, scripts/msi-check.sh).
 # One count line per stage; the last line adds them up.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -71,7 +74,7 @@ count "fuzz corpora and runs" $(($(passed_in "$log/fuzz-corpus") + $(grep -c '^ 
 
 echo "== package: the Debian package"
 ctest --preset package --verbose | tee "$log/package"
-count "package checks" "$(sed -n 's/.*package: \([0-9]*\) passed, 0 failed$/\1/p' "$log/package")"
+count "package checks" "$(awk '/(package|desktop entry|licences): [0-9]+ passed, 0 failed$/ { n += $(NF - 3) } END { print n + 0 }' "$log/package")"
 
 echo "== mingw: the Qt-free parts for Windows, under Wine"
 scripts/build-mingw-libs.sh
@@ -86,7 +89,9 @@ build mingw-gui
 ctest --preset mingw-gui | tee "$log/mingw-gui"
 scripts/package-windows.sh
 scripts/windows-zip-check.sh | tee "$log/windows-zips"
-count "Windows program under Wine" $(($(passed_in "$log/mingw-gui") + $(sed -n 's/^windows zips: \([0-9]*\) passed, 0 failed$/\1/p' "$log/windows-zips")))
+scripts/package-msi.sh
+scripts/msi-check.sh | tee "$log/windows-msi"
+count "Windows program under Wine" $(($(passed_in "$log/mingw-gui") + $(sed -n 's/^windows zips: \([0-9]*\) passed, 0 failed$/\1/p' "$log/windows-zips") + $(sed -n 's/^windows msi: \([0-9]*\) passed, 0 failed$/\1/p' "$log/windows-msi")))
 
 (IFS=,; echo "${counts[*]}" | sed 's/,/, /g')
 echo "$total passed, 0 failed"

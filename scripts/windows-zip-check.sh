@@ -5,7 +5,9 @@
 #   the tool prints, byte for byte, what the Linux tool prints;
 #   the program starts, and refuses a bad command line with its message;
 #   the program shows its main menu on a virtual display, through the
-#   windows platform plugin in its zip, under openbox.
+#   windows platform plugin in its zip, under openbox;
+#   every file in them has the licences of what it holds
+#   (scripts/licenses-check.py).
 #
 #   scripts/windows-zip-check.sh [ZIP-DIR [LINUX-TOOL]]
 #
@@ -88,6 +90,12 @@ shows_main_menu() {
   [ -n "$window" ]
 }
 check "inmarsat-b.exe from its zip shows its main menu (windows platform, openbox)" shows_main_menu
+
+licensed() {  # every file in the zips has the licences of what it holds
+  "$repo/scripts/licenses-check.py" "$tool_dir" "$program_dir" | grep -v '^licences: '
+  [ "${PIPESTATUS[0]}" -eq 0 ]
+}
+check "every file in the zips has its licences in THIRD-PARTY-NOTICES.txt" licensed
 
 echo "windows zips: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

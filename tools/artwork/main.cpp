@@ -1,10 +1,13 @@
-// Draws every picture the program uses and writes them as PNG files.
+// Draws every picture the program uses and writes them as PNG files, and the
+// icon's sizes once more as one Windows icon file (icon.ico) for the .exe.
 //
 //   artwork <output-folder>
 //
 // All artwork is painted here from code, so it can be regenerated and
 // tweaked at any time.
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -16,6 +19,7 @@
 #include <QPainterPathStroker>
 #include <QPolygonF>
 #include <QRadialGradient>
+#include <QSaveFile>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
@@ -148,6 +152,92 @@ bool savePng(const QImage &image, const QDir &folder, const QString &name)
         return false;
     }
     std::printf("wrote %s (%dx%d)\n", qPrintable(path), image.width(), image.height());
+    return true;
+}
+
+// A Windows icon file holding the given images (each at most 256 x 256): the
+// largest as PNG, as Windows expects it for 256 x 256, the others as 32-bit
+// bitmaps with their alpha channel, which every version of Windows reads.
+// The format: a 6-byte header, a 16-byte entry for each image, then the
+// images; all numbers little-endian.
+bool saveIco(const std::vector<QImage> &images, const QDir &folder, const QString &name)
+{
+    QByteArray data;
+    const auto put16 = [&data](int value) {
+        data.append(char(value & 0xff)).append(char((value >> 8) & 0xff));
+    };
+    const auto put32 = [&data, &put16](quint32 value) {
+        put16(int(value & 0xffff));
+        put16(int(value >> 16));
+    };
+
+    std::vector<QByteArray> bodies;
+    for (const QImage &source : images) {
+        const QImage image = source.convertToFormat(QImage::Format_ARGB32);
+        QByteArray body;
+        if (image.width() >= 256) {
+            QBuffer buffer(&body);
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, "PNG");
+        } else {
+            std::swap(data, body);
+            const int w = image.width(), h = image.height();
+            const int maskRow = ((w + 31) / 32) * 4;
+            put32(40);                     // BITMAPINFOHEADER
+            put32(quint32(w));
+            put32(quint32(2 * h));         // the colours and the mask below them
+            put16(1);                      // planes
+            put16(32);                     // bits per pixel
+            put32(0);                      // BI_RGB
+            put32(quint32(w * h * 4 + maskRow * h));
+            put32(0);
+            put32(0);
+            put32(0);
+            put32(0);
+            for (int y = h - 1; y >= 0; --y) {  // bottom-up, B G R A
+                const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+                for (int x = 0; x < w; ++x)
+                    put32(quint32(line[x]));
+            }
+            for (int y = h - 1; y >= 0; --y) {  // the mask: set where fully transparent
+                QByteArray row(maskRow, '\0');
+                const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+                for (int x = 0; x < w; ++x)
+                    if (qAlpha(line[x]) == 0)
+                        row[x / 8] = char(row[x / 8] | (0x80 >> (x % 8)));
+                data.append(row);
+            }
+            std::swap(data, body);
+        }
+        bodies.push_back(body);
+    }
+
+    put16(0);
+    put16(1);  // an icon
+    put16(int(images.size()));
+    quint32 offset = quint32(6 + 16 * images.size());
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        const QImage &image = images[i];
+        data.append(char(image.width() >= 256 ? 0 : image.width()));  // 0 stands for 256
+        data.append(char(image.height() >= 256 ? 0 : image.height()));
+        data.append(char(0));  // no palette
+        data.append(char(0));
+        put16(1);   // planes
+        put16(32);  // bits per pixel
+        put32(quint32(bodies[i].size()));
+        put32(offset);
+        offset += quint32(bodies[i].size());
+    }
+    for (const QByteArray &body : bodies)
+        data.append(body);
+
+    const QString path = folder.filePath(name);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
+        std::fprintf(stderr, "artwork: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("wrote %s (%zu sizes)\n", qPrintable(path), images.size());
     return true;
 }
 
@@ -842,9 +932,16 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    bool ok = savePng(toSixteenColours(drawIcon(32)), folder, "icon.png");
-    for (const int size : {16, 48, 64, 128, 256})
-        ok = savePng(drawIcon(size), folder, QString("icon-%1.png").arg(size)) && ok;
+    const QImage classic = toSixteenColours(drawIcon(32));
+    bool ok = savePng(classic, folder, "icon.png");
+    std::vector<QImage> icons;
+    for (const int size : {16, 48, 64, 128, 256}) {
+        icons.push_back(drawIcon(size));
+        ok = savePng(icons.back(), folder, QString("icon-%1.png").arg(size)) && ok;
+    }
+    // The .exe's icon: the same sizes, with the 32 x 32 one among them.
+    icons.insert(icons.begin() + 1, classic);
+    ok = saveIco(icons, folder, "icon.ico") && ok;
 
     const struct
     {

@@ -1,5 +1,6 @@
 #include "platform/application.h"
 
+#include "platform/artwork.h"
 #include "platform/handlers.h"
 
 #include <QApplication>
@@ -38,10 +39,9 @@ void prepareApplication(QApplication &application)
     application.setQuitOnLastWindowClosed(false);
     installFontSubstitutes();
     QIcon icon;
-    // With their sizes given, the pictures load only when one is drawn.
     for (int size : {16, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icon-%1.png").arg(size), QSize(size, size));
-    icon.addFile(QStringLiteral(":/icon.png"), QSize(32, 32));
+        icon.addPixmap(builtInPicture(QStringLiteral(":/icon-%1.png").arg(size)));
+    icon.addPixmap(builtInPicture(QStringLiteral(":/icon.png")));
     QApplication::setWindowIcon(icon);
 }
 

@@ -7,16 +7,22 @@
 
 namespace platform {
 
+QPixmap builtInPicture(const QString &path)
+{
+    QPixmap picture;
+    [[maybe_unused]] const bool loaded = picture.load(path, "PNG");
+    Q_ASSERT(loaded);  // built in
+    return picture;
+}
+
 QIcon glyphIcon(const QString &name)
 {
     static QHash<QString, QIcon> icons;
     auto found = icons.find(name);
     if (found == icons.end()) {
-        // With their size given, the pictures load only when drawn.
-        const QSize size(18, 18);
         QIcon icon;
-        icon.addFile(QStringLiteral(":/glyph-%1.png").arg(name), size, QIcon::Normal);
-        icon.addFile(QStringLiteral(":/glyph-%1-disabled.png").arg(name), size, QIcon::Disabled);
+        icon.addPixmap(builtInPicture(QStringLiteral(":/glyph-%1.png").arg(name)), QIcon::Normal);
+        icon.addPixmap(builtInPicture(QStringLiteral(":/glyph-%1-disabled.png").arg(name)), QIcon::Disabled);
         found = icons.insert(name, icon);
     }
     return *found;
@@ -32,7 +38,7 @@ void applyArtwork(QWidget *window)
     for (QLabel *label : window->findChildren<QLabel *>()) {
         const QString picture = label->property("picture").toString();
         if (!picture.isEmpty() && label->pixmap().isNull())
-            label->setPixmap(QPixmap(picture));
+            label->setPixmap(builtInPicture(picture));
     }
 }
 

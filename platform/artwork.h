@@ -4,11 +4,16 @@
 #pragma once
 
 #include <QIcon>
+#include <QPixmap>
 #include <QString>
 
 class QWidget;
 
 namespace platform {
+
+// A PNG built into the program, read as PNG: naming the format keeps Qt from
+// loading every image-format plugin to ask each whether it reads the file.
+QPixmap builtInPicture(const QString &path);
 
 // ":/glyph-NAME.png" with its greyed form ":/glyph-NAME-disabled.png".
 QIcon glyphIcon(const QString &name);

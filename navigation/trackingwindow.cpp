@@ -101,6 +101,7 @@ TrackingWindow::~TrackingWindow() = default;
 void TrackingWindow::showEvent(QShowEvent *event)
 {
     readSeparator();
+    pointing_.setLanguage(language::current());  // judged before this window was made, perhaps
     platform::Form::showEvent(event);
     ticker_.start();
     refresh();

@@ -194,18 +194,25 @@ private slots:
                  QStringLiteral("IOR, true elevation: 15,5° (stale)"));
     }
 
-    // A window made and switched while hidden shows the language of the
-    // moment when it is opened.
-    void trackingWindowMadeWhileHidden()
+    // A window made before the switch, hidden, or made after it, for a fix
+    // judged before it, shows the language of the moment when it opens.
+    void trackingWindowOpenedAfterASwitch()
     {
-        replay(epochWithVariation);
-        navigation::TrackingWindow &window = nav().trackingWindow();
-        walk::switchTo(Language::English);
-        nav().showTracking();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCOMPARE(window.windowTitle(), QStringLiteral("Satellite tracking"));
-        QCOMPARE(textOf(&window, "headingValue"), QStringLiteral("87,0° (HDG, variation 1,3° E)"));
-        QVERIFY2(polishIn(&window).isEmpty(), qPrintable(polishIn(&window).join(u'\n')));
+        for (const bool madeBefore : {true, false}) {
+            replay(epochWithVariation);
+            if (madeBefore)
+                nav().trackingWindow();
+            walk::switchTo(Language::English);
+            nav().showTracking();
+            navigation::TrackingWindow &window = nav().trackingWindow();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QCOMPARE(window.windowTitle(), QStringLiteral("Satellite tracking"));
+            QCOMPARE(textOf(&window, "headingValue"), QStringLiteral("87,0° (HDG, variation 1,3° E)"));
+            QCOMPARE(textOf(&window, "recommendationValue"), QStringLiteral("Satellite to use: AOR-E"));
+            QVERIFY2(polishIn(&window).isEmpty(), qPrintable(polishIn(&window).join(u'\n')));
+            cleanup();
+            init();
+        }
     }
 
     // The connection dialog with the data's ages and a source text that

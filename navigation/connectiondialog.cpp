@@ -37,8 +37,8 @@ ConnectionDialog::ConnectionDialog(Link &link, QWidget *parent)
     connect(this, &platform::Form::languageChanged, this, [this] {
         ui->retranslateUi(this);
         ui->sourceEdit->lineEdit()->setPlaceholderText(tr("np. tcp:192.168.1.10:10110"));
-        // An error on show is about the text still in the edit (editing
-        // hides it): read again, it says why in the new language.
+        // An error shown is about the text still in the edit (editing hides
+        // it): read again, it says why in the new language.
         if (!ui->errorValue->isHidden()) {
             const auto read = parsed();
             if (const auto *error = std::get_if<SourceError>(&read))

@@ -26,8 +26,8 @@ namespace navigation {
 
 namespace {
 
-// What the command line is told, in the language of the run; said before
-// any window's translation counts, so kept here in both languages.
+// What the command line is told, in the language its caller asks for,
+// which need not be the windows' language: so kept here in both.
 constexpr language::Phrase nmeaMissing{"Po --nmea brak źródła danych. Możliwe postacie: %1.",
                                        "--nmea needs a data source. Possible forms: %1."};
 constexpr language::Phrase checksumWithoutSource{

@@ -46,65 +46,67 @@
     <name>ConnectionDialog</name>
     <message>
         <source>Połączenie NMEA</source>
-        <translation type="unfinished"></translation>
+        <translation>NMEA connection</translation>
     </message>
     <message>
         <source>Źródło &amp;danych:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data &amp;source:</translation>
     </message>
     <message>
         <source>Przyjmuj zdania &amp;bez sumy kontrolnej (starsze urządzenia)</source>
-        <translation type="unfinished"></translation>
+        <translation>Accept sentences &amp;without a checksum (older devices)</translation>
     </message>
     <message>
         <source>Zdanie bez „*hh” na końcu może mieć przekłamaną cyfrę, której nic nie wykryje. Włącz tylko dla urządzenia, które nie wysyła sum kontrolnych.</source>
-        <translation type="unfinished"></translation>
+        <translation>A sentence without “*hh” at its end may carry a corrupted digit that nothing detects. Turn this on only for a device that sends no checksums.</translation>
     </message>
     <message>
         <source>Postać: serial:PORT[@SZYBKOŚĆ], tcp:HOST:PORT, udp:[ADRES:]PORT,
 gpsd[:HOST[:PORT]], signalk[:HOST[:PORT]] albo file:ŚCIEŻKA;
 np. serial:/dev/ttyUSB0@4800, serial:COM3, tcp:192.168.1.10:10110.</source>
-        <translation type="unfinished"></translation>
+        <translation>Form: serial:PORT[@BAUD], tcp:HOST:PORT, udp:[ADDRESS:]PORT,
+gpsd[:HOST[:PORT]], signalk[:HOST[:PORT]] or file:PATH;
+e.g. serial:/dev/ttyUSB0@4800, serial:COM3, tcp:192.168.1.10:10110.</translation>
     </message>
     <message>
         <source>&amp;Połącz</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;nnect</translation>
     </message>
     <message>
         <source>&amp;Rozłącz</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Disconnect</translation>
     </message>
     <message>
         <source>Stan połączenia</source>
-        <translation type="unfinished"></translation>
+        <translation>Connection state</translation>
     </message>
     <message>
         <source>Źródło:</source>
-        <translation type="unfinished"></translation>
+        <translation>Source:</translation>
     </message>
     <message>
         <source>Stan:</source>
-        <translation type="unfinished"></translation>
+        <translation>State:</translation>
     </message>
     <message>
         <source>Zdania poprawne:</source>
-        <translation type="unfinished"></translation>
+        <translation>Good sentences:</translation>
     </message>
     <message>
         <source>Zdania odrzucone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dropped:</translation>
     </message>
     <message>
         <source>Ostatnie dane:</source>
-        <translation type="unfinished"></translation>
+        <translation>Last data:</translation>
     </message>
     <message>
         <source>Ostatnia pozycja:</source>
-        <translation type="unfinished"></translation>
+        <translation>Last position:</translation>
     </message>
     <message>
         <source>&amp;Zamknij</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Close</translation>
     </message>
 </context>
 <context>
@@ -314,113 +316,107 @@ np. serial:/dev/ttyUSB0@4800, serial:COM3, tcp:192.168.1.10:10110.</source>
     <name>TrackingWindow</name>
     <message>
         <source>Śledzenie satelitów</source>
-        <translation type="unfinished"></translation>
+        <translation>Satellite tracking</translation>
     </message>
     <message>
         <source>Połączenie</source>
-        <translation type="unfinished"></translation>
+        <translation>Connection</translation>
     </message>
     <message>
         <source>Źródło:</source>
-        <translation type="unfinished"></translation>
+        <translation>Source:</translation>
     </message>
     <message>
         <source>Stan:</source>
-        <translation type="unfinished"></translation>
+        <translation>State:</translation>
     </message>
     <message>
         <source>Odrzucone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dropped:</translation>
     </message>
     <message>
         <source>Pozycja statku</source>
-        <translation type="unfinished"></translation>
+        <translation>Ship&apos;s position</translation>
     </message>
     <message>
         <source>Szerokość:</source>
-        <translation type="unfinished">Latitude:</translation>
+        <translation>Latitude:</translation>
     </message>
     <message>
         <source>Długość:</source>
-        <translation type="unfinished">Long.:</translation>
+        <translation>Longitude:</translation>
     </message>
     <message>
         <source>Czas UTC:</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC time:</translation>
     </message>
     <message>
         <source>Odebrana:</source>
-        <translation type="unfinished"></translation>
+        <translation>Received:</translation>
     </message>
     <message>
         <source>Kurs rzeczywisty:</source>
-        <translation type="unfinished"></translation>
+        <translation>True heading:</translation>
     </message>
     <message>
         <source>Kurs odebrany:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dane aktualne.</source>
-        <translation type="unfinished"></translation>
+        <translation>Heading received:</translation>
     </message>
     <message>
         <source>Niebo wokół statku</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Kąty anteny</source>
-        <translation type="unfinished"></translation>
+        <translation>Sky around the ship</translation>
     </message>
     <message>
         <source>Satelita</source>
-        <translation type="unfinished"></translation>
+        <translation>Satellite</translation>
     </message>
     <message>
         <source>Elewacja</source>
-        <translation type="unfinished"></translation>
+        <translation>Elevation</translation>
     </message>
     <message>
         <source>Azymut</source>
-        <translation type="unfinished"></translation>
+        <translation>Azimuth</translation>
     </message>
     <message>
         <source>Od dziobu</source>
-        <translation type="unfinished"></translation>
+        <translation>From bow</translation>
     </message>
     <message>
         <source>Nad horyzontem</source>
-        <translation type="unfinished"></translation>
+        <translation>Above horizon</translation>
     </message>
     <message>
         <source>Stan</source>
-        <translation type="unfinished"></translation>
+        <translation>State</translation>
     </message>
     <message>
         <source>Kalkulator:
 elewacja</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculator:
+elevation</translation>
     </message>
     <message>
         <source>Kalkulator:
 azymut</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculator:
+azimuth</translation>
     </message>
     <message>
         <source>Elewacja i azymut: kąty rzeczywiste na elipsoidzie WGS-84; od dziobu: w prawo od kursu rzeczywistego. Stan: czy antena może używać satelity (maska elewacji, strefy zasłonięte). Kalkulator: to, co pokazuje okno kalkulatora dla tej samej pozycji.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elevation and azimuth: true angles on the WGS-84 ellipsoid; from bow: clockwise from the true heading. State: whether the antenna can use the satellite (elevation mask, blockage zones). Calculator: what the calculator window shows for the same position.</translation>
     </message>
     <message>
         <source>Strefy za&amp;słonięte…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Blockage zones…</translation>
     </message>
     <message>
         <source>Połączenie &amp;NMEA…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;NMEA connection…</translation>
     </message>
     <message>
         <source>&amp;Zamknij</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Close</translation>
     </message>
 </context>
 <context>
@@ -667,6 +663,483 @@ azymut</source>
     <message>
         <source>Zamyka okno bez zapisywania zmian.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>navigation::CalculatorGps</name>
+    <message>
+        <source>Pozycja z &amp;GPS</source>
+        <translation>Position from &amp;GPS</translation>
+    </message>
+    <message>
+        <source>Śledzenie &amp;satelitów…</source>
+        <translation>&amp;Satellite tracking…</translation>
+    </message>
+    <message>
+        <source>Połączenie &amp;NMEA…</source>
+        <translation>&amp;NMEA connection…</translation>
+    </message>
+    <message>
+        <source>Strefy &amp;zasłonięte…</source>
+        <translation>&amp;Blockage zones…</translation>
+    </message>
+    <message>
+        <source>Plan &amp;podróży…</source>
+        <translation>&amp;Voyage plan…</translation>
+    </message>
+    <message>
+        <source>Brak aktualnej pozycji z GPS: nie wybrano źródła danych nawigacyjnych (menu pod prawym przyciskiem myszy, „Połączenie NMEA…”).
+Pozycja w kalkulatorze nie została zmieniona.</source>
+        <translation>No current GPS position: no navigation data source is chosen (the right-click menu, “NMEA connection…”).
+The calculator&apos;s position is unchanged.</translation>
+    </message>
+    <message>
+        <source>Brak aktualnej pozycji z GPS: ostatnia pozycja jest nieaktualna (odebrana %1).
+Pozycja w kalkulatorze nie została zmieniona.</source>
+        <translation>No current GPS position: the last position is stale (received %1).
+The calculator&apos;s position is unchanged.</translation>
+    </message>
+    <message>
+        <source>Brak aktualnej pozycji z GPS: nie odebrano jeszcze żadnej pozycji (%1).
+Pozycja w kalkulatorze nie została zmieniona.</source>
+        <translation>No current GPS position: no position received yet (%1).
+The calculator&apos;s position is unchanged.</translation>
+    </message>
+    <message>
+        <source>Nie można wpisać pozycji z GPS: w oknie kalkulatora brak pól %1.
+Pozycja w kalkulatorze nie została zmieniona.</source>
+        <translation>Cannot enter the GPS position: the calculator window lacks the fields %1.
+The calculator&apos;s position is unchanged.</translation>
+    </message>
+    <message>
+        <source>%1, kąty rzeczywiste (elipsoida WGS-84) dla pozycji zapisanej w kalkulatorze:
+elewacja %2, azymut %3</source>
+        <translation>%1, true angles (WGS-84 ellipsoid) for the position stored in the calculator:
+elevation %2, azimuth %3</translation>
+    </message>
+    <message>
+        <source>%1, kąty rzeczywiste (elipsoida WGS-84) dla pozycji zapisanej w kalkulatorze:
+elewacja %2, azymut %3
+satelita pod horyzontem</source>
+        <translation>%1, true angles (WGS-84 ellipsoid) for the position stored in the calculator:
+elevation %2, azimuth %3
+satellite below the horizon</translation>
+    </message>
+</context>
+<context>
+    <name>navigation::ConnectionDialog</name>
+    <message>
+        <source>np. tcp:192.168.1.10:10110</source>
+        <translation>e.g. tcp:192.168.1.10:10110</translation>
+    </message>
+    <message>
+        <source>Błąd: %1</source>
+        <translation>Error: %1</translation>
+    </message>
+    <message>
+        <source>nie wybrano</source>
+        <comment>no source</comment>
+        <translation>none chosen</translation>
+    </message>
+    <message>
+        <source>Źródło danych</source>
+        <translation>Data source</translation>
+    </message>
+    <message>
+        <source>Stan połączenia</source>
+        <translation>Connection state</translation>
+    </message>
+    <message>
+        <source>Zdania poprawne</source>
+        <translation>Good sentences</translation>
+    </message>
+    <message>
+        <source>Zdania odrzucone</source>
+        <translation>Dropped sentences</translation>
+    </message>
+    <message>
+        <source>brak danych</source>
+        <translation>no data</translation>
+    </message>
+    <message>
+        <source>Ostatnie dane</source>
+        <translation>Last data</translation>
+    </message>
+    <message>
+        <source>brak</source>
+        <comment>no position</comment>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>%1 — NIEAKTUALNA</source>
+        <comment>the position&apos;s age</comment>
+        <translation>%1 — STALE</translation>
+    </message>
+    <message>
+        <source>Ostatnia pozycja</source>
+        <translation>Last position</translation>
+    </message>
+</context>
+<context>
+    <name>navigation::FileReplay</name>
+    <message>
+        <source>nie można otworzyć pliku %1</source>
+        <translation>cannot open the file %1</translation>
+    </message>
+    <message>
+        <source>odtwarzanie pliku %1</source>
+        <translation>replaying the file %1</translation>
+    </message>
+</context>
+<context>
+    <name>navigation::Link</name>
+    <message>
+        <source>nie wybrano źródła danych</source>
+        <translation>no data source chosen</translation>
+    </message>
+    <message>
+        <source>przekroczony czas łączenia</source>
+        <translation>connecting timed out</translation>
+    </message>
+    <message>
+        <source>nie połączono</source>
+        <translation>not connected</translation>
+    </message>
+    <message>
+        <source>łączenie z %1…</source>
+        <translation>connecting to %1…</translation>
+    </message>
+    <message>
+        <source>%1; ponowna próba za %2 s</source>
+        <translation>%1; next try in %2 s</translation>
+    </message>
+    <message>
+        <source>plik odtworzony do końca</source>
+        <translation>file replayed to its end</translation>
+    </message>
+    <message>
+        <source>brak danych od %1 s</source>
+        <translation>no data for %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>navigation::Navigation</name>
+    <message>
+        <source>Śledzenie &amp;satelitów…</source>
+        <translation>&amp;Satellite tracking…</translation>
+    </message>
+    <message>
+        <source>Połączenie &amp;NMEA…</source>
+        <translation>&amp;NMEA connection…</translation>
+    </message>
+    <message>
+        <source>Strefy &amp;zasłonięte…</source>
+        <translation>&amp;Blockage zones…</translation>
+    </message>
+    <message>
+        <source>Plan &amp;podróży…</source>
+        <translation>&amp;Voyage plan…</translation>
+    </message>
+    <message>
+        <source>%1
+Ustawienia obowiązują do końca pracy programu.</source>
+        <translation>%1
+The settings hold until the program closes.</translation>
+    </message>
+</context>
+<context>
+    <name>navigation::SerialTransport</name>
+    <message>
+        <source>nie ma portu %1</source>
+        <translation>no port %1</translation>
+    </message>
+    <message>
+        <source>brak dostępu do portu %1</source>
+        <translation>no access to port %1</translation>
+    </message>
+    <message>
+        <source>port %1 jest już otwarty</source>
+        <translation>port %1 is already open</translation>
+    </message>
+    <message>
+        <source>port %1 został odłączony</source>
+        <translation>port %1 was disconnected</translation>
+    </message>
+    <message>
+        <source>błąd portu %1</source>
+        <translation>port %1 error</translation>
+    </message>
+    <message>
+        <source>port %1 otwarty, %2 bit/s</source>
+        <translation>port %1 open, %2 bit/s</translation>
+    </message>
+</context>
+<context>
+    <name>navigation::Settings</name>
+    <message>
+        <source>Nie można zapisać ustawień w pliku %1: %2</source>
+        <translation>Cannot save the settings in the file %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>navigation::TcpTransport</name>
+    <message>
+        <source>połączono z gpsd %1</source>
+        <translation>connected to gpsd %1</translation>
+    </message>
+    <message>
+        <source>połączono z serwerem Signal K %1</source>
+        <translation>connected to Signal K server %1</translation>
+    </message>
+    <message>
+        <source>połączono z %1</source>
+        <translation>connected to %1</translation>
+    </message>
+</context>
+<context>
+    <name>navigation::Texts</name>
+    <message>
+        <source>%1 st.</source>
+        <translation>%1°</translation>
+    </message>
+    <message>
+        <source>%1.%2.%3</source>
+        <translation>%1/%2/%3</translation>
+    </message>
+    <message>
+        <source>%1 s temu</source>
+        <translation>%1 s ago</translation>
+    </message>
+    <message>
+        <source>%1 min temu</source>
+        <translation>%1 min ago</translation>
+    </message>
+    <message>
+        <source>%1 h temu</source>
+        <translation>%1 h ago</translation>
+    </message>
+    <message>
+        <source>%1 (%2, deklinacja %3 %4)</source>
+        <translation>%1 (%2, variation %3 %4)</translation>
+    </message>
+</context>
+<context>
+    <name>navigation::TrackingWindow</name>
+    <message>
+        <source>błąd</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>niedostępny</source>
+        <translation>unavailable</translation>
+    </message>
+    <message>
+        <source>brak</source>
+        <comment>no figure</comment>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>%1: %2 (nieaktualne)</source>
+        <translation>%1: %2 (stale)</translation>
+    </message>
+    <message>
+        <source>nie wybrano</source>
+        <comment>no source</comment>
+        <translation>none chosen</translation>
+    </message>
+    <message>
+        <source>Źródło danych</source>
+        <translation>Data source</translation>
+    </message>
+    <message>
+        <source>Stan połączenia</source>
+        <translation>Connection state</translation>
+    </message>
+    <message>
+        <source>Zdania odrzucone</source>
+        <translation>Dropped sentences</translation>
+    </message>
+    <message>
+        <source>Szerokość geograficzna</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>Długość geograficzna</source>
+        <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>Czas UTC pozycji</source>
+        <translation>UTC time of the position</translation>
+    </message>
+    <message>
+        <source>brak pozycji</source>
+        <translation>no position</translation>
+    </message>
+    <message>
+        <source>Pozycja odebrana</source>
+        <translation>Position received</translation>
+    </message>
+    <message>
+        <source>Brak pozycji z GPS: kąty anteny nie są obliczane.</source>
+        <translation>No GPS position: the antenna angles are not worked out.</translation>
+    </message>
+    <message>
+        <source>Uwaga</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>, pozycja szacowana (zliczeniowa)</source>
+        <translation>, estimated position (dead reckoning)</translation>
+    </message>
+    <message>
+        <source>%1 — NIEAKTUALNA</source>
+        <comment>the position&apos;s age</comment>
+        <translation>%1 — STALE</translation>
+    </message>
+    <message>
+        <source>UWAGA: pozycja nieaktualna (odebrana %1). Kąty poniżej dotyczą ostatniej odebranej pozycji.</source>
+        <translation>WARNING: position STALE (received %1). The angles below are for the last position received.</translation>
+    </message>
+    <message>
+        <source>Pozycja aktualna.</source>
+        <translation>Position up to date.</translation>
+    </message>
+    <message>
+        <source>brak</source>
+        <comment>no heading</comment>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Kurs rzeczywisty</source>
+        <translation>True heading</translation>
+    </message>
+    <message>
+        <source>Kurs odebrany</source>
+        <translation>Heading received</translation>
+    </message>
+    <message>
+        <source>%1 — NIEAKTUALNY, kąty od dziobu nie są podawane</source>
+        <comment>the heading&apos;s age</comment>
+        <translation>%1 — STALE, no bearings from the bow given</translation>
+    </message>
+    <message>
+        <source>%1, elewacja rzeczywista</source>
+        <translation>%1, true elevation</translation>
+    </message>
+    <message>
+        <source>%1, azymut rzeczywisty</source>
+        <translation>%1, true azimuth</translation>
+    </message>
+    <message>
+        <source>%1, kąt od dziobu</source>
+        <translation>%1, bearing from the bow</translation>
+    </message>
+    <message>
+        <source>%1, nad horyzontem</source>
+        <translation>%1, above the horizon</translation>
+    </message>
+    <message>
+        <source>%1, stan</source>
+        <translation>%1, state</translation>
+    </message>
+    <message>
+        <source>%1, elewacja według kalkulatora</source>
+        <translation>%1, elevation by the calculator</translation>
+    </message>
+    <message>
+        <source>%1, azymut według kalkulatora</source>
+        <translation>%1, azimuth by the calculator</translation>
+    </message>
+    <message>
+        <source>Kąty anteny — dla NIEAKTUALNEJ pozycji</source>
+        <translation>Antenna angles — for a STALE position</translation>
+    </message>
+    <message>
+        <source>Kąty anteny</source>
+        <translation>Antenna angles</translation>
+    </message>
+    <message>
+        <source>Satelita do użycia: nie wiadomo, brak pozycji z GPS.</source>
+        <translation>Satellite to use: unknown, no GPS position.</translation>
+    </message>
+    <message>
+        <source>Satelita do użycia</source>
+        <translation>Satellite to use</translation>
+    </message>
+    <message>
+        <source>NIEAKTUALNE: %1</source>
+        <comment>the satellite to use</comment>
+        <translation>STALE: %1</translation>
+    </message>
+    <message>
+        <source>tak</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>nie</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>nie dotyczy</source>
+        <translation>n/a</translation>
+    </message>
+</context>
+<context>
+    <name>navigation::Transport</name>
+    <message>
+        <source>połączenie odrzucone</source>
+        <translation>connection refused</translation>
+    </message>
+    <message>
+        <source>połączenie zamknięte przez drugą stronę</source>
+        <translation>connection closed by the other side</translation>
+    </message>
+    <message>
+        <source>nie znaleziono komputera %1</source>
+        <translation>host %1 not found</translation>
+    </message>
+    <message>
+        <source>przekroczony czas oczekiwania</source>
+        <translation>timed out</translation>
+    </message>
+    <message>
+        <source>błąd sieci</source>
+        <translation>network error</translation>
+    </message>
+    <message>
+        <source>port UDP %1 jest zajęty</source>
+        <translation>UDP port %1 is in use</translation>
+    </message>
+    <message>
+        <source>ten komputer nie ma adresu %1</source>
+        <translation>this computer has no address %1</translation>
+    </message>
+    <message>
+        <source>brak uprawnień do portu</source>
+        <translation>no permission for the port</translation>
+    </message>
+    <message>
+        <source>błąd połączenia</source>
+        <translation>connection error</translation>
+    </message>
+</context>
+<context>
+    <name>navigation::UdpTransport</name>
+    <message>
+        <source>nie można dołączyć do grupy %1</source>
+        <translation>cannot join the group %1</translation>
+    </message>
+    <message>
+        <source>nasłuch UDP: grupa %1, port %2</source>
+        <translation>UDP listening: group %1, port %2</translation>
+    </message>
+    <message>
+        <source>nasłuch UDP na adresie %1, porcie %2</source>
+        <translation>UDP listening on address %1, port %2</translation>
+    </message>
+    <message>
+        <source>nasłuch UDP na porcie %1</source>
+        <translation>UDP listening on port %1</translation>
     </message>
 </context>
 </TS>

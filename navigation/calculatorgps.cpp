@@ -46,13 +46,14 @@ QString separator() { return QString::fromStdString(platform::regionalDecimalSep
 CalculatorGps::CalculatorGps(QWidget &calculator, const calc::CalculatorState &state, Link &link, QObject *parent)
     : QObject(parent), calculator_(&calculator), state_(state), link_(link)
 {
-    fixAction_ = new QAction(QStringLiteral("Pozycja z &GPS"), this);
+    fixAction_ = new QAction(this);
     fixAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
-    trackingAction_ = new QAction(QStringLiteral("Śledzenie &satelitów…"), this);
+    trackingAction_ = new QAction(this);
     trackingAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-    connectionAction_ = new QAction(QStringLiteral("Połączenie &NMEA…"), this);
-    zonesAction_ = new QAction(QStringLiteral("Strefy &zasłonięte…"), this);
-    voyageAction_ = new QAction(QStringLiteral("Plan &podróży…"), this);
+    connectionAction_ = new QAction(this);
+    zonesAction_ = new QAction(this);
+    voyageAction_ = new QAction(this);
+    nameActions();
     for (QAction *action : {fixAction_, trackingAction_, connectionAction_, zonesAction_, voyageAction_}) {
         action->setShortcutContext(Qt::WindowShortcut);
         calculator.addAction(action);
@@ -95,9 +96,23 @@ CalculatorGps::CalculatorGps(QWidget &calculator, const calc::CalculatorState &s
     for (const char *name : {"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4"})
         if (auto *button = control<platform::HemisphereButton>(name))
             connect(button, &platform::HemisphereButton::checkedOn, this, [this] { updateTooltips(); });
-    if (auto *form = qobject_cast<platform::Form *>(&calculator))
+    if (auto *form = qobject_cast<platform::Form *>(&calculator)) {
         connect(form, &platform::Form::regionalSettingsChanged, this, [this] { updateTooltips(); });
+        connect(form, &platform::Form::languageChanged, this, [this] {
+            nameActions();
+            updateTooltips();
+        });
+    }
     updateTooltips();
+}
+
+void CalculatorGps::nameActions()
+{
+    fixAction_->setText(tr("Pozycja z &GPS"));
+    trackingAction_->setText(tr("Śledzenie &satelitów…"));
+    connectionAction_->setText(tr("Połączenie &NMEA…"));
+    zonesAction_->setText(tr("Strefy &zasłonięte…"));
+    voyageAction_->setText(tr("Plan &podróży…"));
 }
 
 CalculatorGps::~CalculatorGps()
@@ -130,15 +145,17 @@ void CalculatorGps::enterFixPosition()
     if (!fix) {
         QString why;
         if (!link_.source())
-            why = QStringLiteral("nie wybrano źródła danych nawigacyjnych (menu pod prawym przyciskiem myszy, "
-                                 "„Połączenie NMEA…”).");
+            why = tr("Brak aktualnej pozycji z GPS: nie wybrano źródła danych nawigacyjnych (menu pod prawym "
+                     "przyciskiem myszy, „Połączenie NMEA…”).\nPozycja w kalkulatorze nie została zmieniona.");
         else if (const auto age = link_.fixAge())
-            why = QStringLiteral("ostatnia pozycja jest nieaktualna (odebrana %1).").arg(ageText(*age));
+            why = tr("Brak aktualnej pozycji z GPS: ostatnia pozycja jest nieaktualna (odebrana %1).\nPozycja w "
+                     "kalkulatorze nie została zmieniona.")
+                      .arg(ageText(*age));
         else
-            why = QStringLiteral("nie odebrano jeszcze żadnej pozycji (%1).").arg(link_.stateText());
-        platform::warningBox(QStringLiteral("Brak aktualnej pozycji z GPS: %1\nPozycja w kalkulatorze nie "
-                                            "została zmieniona.")
-                                 .arg(why));
+            why = tr("Brak aktualnej pozycji z GPS: nie odebrano jeszcze żadnej pozycji (%1).\nPozycja w "
+                     "kalkulatorze nie została zmieniona.")
+                      .arg(link_.stateText());
+        platform::warningBox(why);
         return;
     }
     // Every control is found before anything is touched: a window that
@@ -161,8 +178,8 @@ void CalculatorGps::enterFixPosition()
     find(west, "RadioButton3");
     find(east, "RadioButton4");
     if (!missing.isEmpty()) {
-        platform::warningBox(QStringLiteral("Nie można wpisać pozycji z GPS: w oknie kalkulatora brak pól %1.\n"
-                                            "Pozycja w kalkulatorze nie została zmieniona.")
+        platform::warningBox(tr("Nie można wpisać pozycji z GPS: w oknie kalkulatora brak pól %1.\n"
+                                "Pozycja w kalkulatorze nie została zmieniona.")
                                  .arg(missing.join(QStringLiteral(", "))));
         return;
     }
@@ -193,12 +210,16 @@ void CalculatorGps::updateTooltips()
         if (position) {
             const calc::LookAngle angle =
                 calc::roundedForDisplay(calc::exactLookAngle(position->latitude, position->longitude, r.satellite));
-            tip = QStringLiteral("%1, kąty rzeczywiste (elipsoida WGS-84) dla pozycji zapisanej w kalkulatorze:\n"
-                                 "elewacja %2, azymut %3")
-                      .arg(fromUtf8(std::string(calc::satelliteData(r.satellite).name)),
-                           tenthsOfDegree(angle.elevation, sep), tenthsOfDegree(angle.azimuth, sep));
-            if (!angle.aboveHorizon)
-                tip += QStringLiteral("\nsatelita pod horyzontem");
+            const QString name = fromUtf8(std::string(calc::satelliteData(r.satellite).name));
+            const QString elevation = tenthsOfDegree(angle.elevation, sep);
+            const QString azimuth = tenthsOfDegree(angle.azimuth, sep);
+            tip = angle.aboveHorizon
+                      ? tr("%1, kąty rzeczywiste (elipsoida WGS-84) dla pozycji zapisanej w kalkulatorze:\n"
+                           "elewacja %2, azymut %3")
+                            .arg(name, elevation, azimuth)
+                      : tr("%1, kąty rzeczywiste (elipsoida WGS-84) dla pozycji zapisanej w kalkulatorze:\n"
+                           "elewacja %2, azymut %3\nsatelita pod horyzontem")
+                            .arg(name, elevation, azimuth);
         }
         for (const char *name : {r.elevation, r.azimuth})
             if (auto *label = control<QLabel>(name))

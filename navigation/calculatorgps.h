@@ -56,6 +56,8 @@ protected:
 private:
     template <typename Control>
     Control *control(const char *name) const;
+    // The entries' words, in the windows' language.
+    void nameActions();
 
     QPointer<QWidget> calculator_;
     const calc::CalculatorState &state_;

@@ -1,5 +1,6 @@
 #include "navigation/connectiondialog.h"
 
+#include "language/translation.h"
 #include "navigation/link.h"
 #include "navigation/serialtransport.h"
 #include "navigation/texts.h"
@@ -20,7 +21,7 @@ ConnectionDialog::ConnectionDialog(Link &link, QWidget *parent)
     setCancelButton(ui->closeButton);
     ui->errorValue->hide();
     ui->sourceEdit->setInsertPolicy(QComboBox::NoInsert);
-    ui->sourceEdit->lineEdit()->setPlaceholderText(QStringLiteral("np. tcp:192.168.1.10:10110"));
+    ui->sourceEdit->lineEdit()->setPlaceholderText(tr("np. tcp:192.168.1.10:10110"));
     ticker_.setInterval(1000);
 
     connect(&ticker_, &QTimer::timeout, this, &ConnectionDialog::refresh);
@@ -33,6 +34,29 @@ ConnectionDialog::ConnectionDialog(Link &link, QWidget *parent)
     });
     connect(ui->closeButton, &QPushButton::clicked, this, platform::guarded([this] { closeWindow(); }));
     connect(ui->sourceEdit, &QComboBox::editTextChanged, this, [this] { ui->errorValue->hide(); });
+    connect(this, &platform::Form::languageChanged, this, [this] {
+        ui->retranslateUi(this);
+        ui->sourceEdit->lineEdit()->setPlaceholderText(tr("np. tcp:192.168.1.10:10110"));
+        // An error shown is about the text still in the edit (editing hides
+        // it): read again, it says why in the new language.
+        if (!ui->errorValue->isHidden()) {
+            const auto read = parsed();
+            if (const auto *error = std::get_if<SourceError>(&read))
+                showError(*error);
+        }
+        refresh();
+    });
+}
+
+std::variant<Source, SourceError> ConnectionDialog::parsed() const
+{
+    return parseSource(ui->sourceEdit->currentText().toStdString(), language::current());
+}
+
+void ConnectionDialog::showError(const SourceError &error)
+{
+    ui->errorValue->setText(QString::fromStdString(error.message));
+    ui->errorValue->setAccessibleName(tr("Błąd: %1").arg(ui->errorValue->text()));
 }
 
 ConnectionDialog::~ConnectionDialog() = default;
@@ -75,16 +99,15 @@ void ConnectionDialog::fillChoices()
 
 void ConnectionDialog::connectClicked()
 {
-    const auto parsed = parseSource(ui->sourceEdit->currentText().toStdString());
-    if (const auto *error = std::get_if<SourceError>(&parsed)) {
-        ui->errorValue->setText(QString::fromStdString(error->message));
-        ui->errorValue->setAccessibleName(QStringLiteral("Błąd: ") + ui->errorValue->text());
+    const auto read = parsed();
+    if (const auto *error = std::get_if<SourceError>(&read)) {
+        showError(*error);
         ui->errorValue->show();
         ui->sourceEdit->setFocus(Qt::OtherFocusReason);
         return;
     }
     ui->errorValue->hide();
-    Source source = std::get<Source>(parsed);
+    Source source = std::get<Source>(read);
     source.acceptMissingChecksum = ui->checksumOptionalBox->isChecked();
     ui->sourceEdit->setEditText(sourceDisplay(source));
     emit connectRequested(source);
@@ -94,19 +117,18 @@ void ConnectionDialog::refresh()
 {
     if (!isVisible())
         return;  // showing refreshes
-    setFigure(ui->activeSourceValue, link_.source() ? sourceDisplay(*link_.source()) : QStringLiteral("nie wybrano"),
-              QStringLiteral("Źródło danych"));
-    setFigure(ui->stateValue, link_.stateText(), QStringLiteral("Stan połączenia"));
+    setFigure(ui->activeSourceValue, link_.source() ? sourceDisplay(*link_.source()) : tr("nie wybrano", "no source"),
+              tr("Źródło danych"));
+    setFigure(ui->stateValue, link_.stateText(), tr("Stan połączenia"));
     const nmea::Counts counts = link_.counts();
-    setFigure(ui->goodValue, QString::number(counts.good()), QStringLiteral("Zdania poprawne"));
-    setFigure(ui->droppedValue, navigation::droppedText(counts), QStringLiteral("Zdania odrzucone"));
+    setFigure(ui->goodValue, QString::number(counts.good()), tr("Zdania poprawne"));
+    setFigure(ui->droppedValue, navigation::droppedText(counts), tr("Zdania odrzucone"));
     const auto dataAge = link_.dataAge();
-    setFigure(ui->dataAgeValue, dataAge ? ageText(*dataAge) : QStringLiteral("brak danych"),
-              QStringLiteral("Ostatnie dane"));
-    QString fix = QStringLiteral("brak");
+    setFigure(ui->dataAgeValue, dataAge ? ageText(*dataAge) : tr("brak danych"), tr("Ostatnie dane"));
+    QString fix = tr("brak", "no position");
     if (const auto age = link_.fixAge())
-        fix = link_.freshFix() ? ageText(*age) : ageText(*age) + QStringLiteral(" — NIEAKTUALNA");
-    setFigure(ui->fixAgeValue, fix, QStringLiteral("Ostatnia pozycja"));
+        fix = link_.freshFix() ? ageText(*age) : tr("%1 — NIEAKTUALNA", "the position's age").arg(ageText(*age));
+    setFigure(ui->fixAgeValue, fix, tr("Ostatnia pozycja"));
     ui->disconnectButton->setEnabled(link_.source().has_value());
 }
 

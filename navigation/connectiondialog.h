@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <variant>
 
 namespace Ui {
 class ConnectionDialog;
@@ -39,6 +40,9 @@ protected:
 private:
     void connectClicked();
     void fillChoices();
+    // The source text in the edit, read in the windows' language.
+    std::variant<Source, SourceError> parsed() const;
+    void showError(const SourceError &error);
 
     std::unique_ptr<Ui::ConnectionDialog> ui;
     Link &link_;

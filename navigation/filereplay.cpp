@@ -16,10 +16,10 @@ void FileReplay::open()
 {
     file_ = new QFile(path_, this);
     if (!file_->open(QIODevice::ReadOnly)) {
-        emit failed(QStringLiteral("nie można otworzyć pliku %1").arg(path_));
+        emit failed(Said([path = path_] { return tr("nie można otworzyć pliku %1").arg(path); }));
         return;
     }
-    emit opened(LinkState::Replaying, QStringLiteral("odtwarzanie pliku %1").arg(path_));
+    emit opened(LinkState::Replaying, Said([path = path_] { return tr("odtwarzanie pliku %1").arg(path); }));
     timer_.start(0);
 }
 

@@ -36,7 +36,7 @@ Link::Link(QObject *parent) : QObject(parent)
     auto elapsed = std::make_shared<QElapsedTimer>();
     elapsed->start();
     clock_ = [elapsed] { return elapsed->elapsed(); };
-    stateText_ = QStringLiteral("nie wybrano źródła danych");
+    stateText_ = Said([] { return tr("nie wybrano źródła danych"); });
 
     for (QTimer *timer : {&retryTimer_, &quietTimer_, &silenceTimer_, &connectTimer_})
         timer->setSingleShot(true);
@@ -49,7 +49,8 @@ Link::Link(QObject *parent) : QObject(parent)
             decoder_->flush();
     });
     connect(&silenceTimer_, &QTimer::timeout, this, &Link::silent);
-    connect(&connectTimer_, &QTimer::timeout, this, [this] { retryLater(QStringLiteral("przekroczony czas łączenia")); });
+    connect(&connectTimer_, &QTimer::timeout, this,
+            [this] { retryLater(Said([] { return tr("przekroczony czas łączenia"); })); });
 }
 
 // What the decoder still holds is not reported while the link goes: those
@@ -81,7 +82,7 @@ void Link::stop()
 {
     closeSource();
     source_.reset();
-    setState(LinkState::Off, QStringLiteral("nie połączono"));
+    setState(LinkState::Off, Said([] { return tr("nie połączono"); }));
 }
 
 nmea::Counts Link::counts() const
@@ -115,9 +116,9 @@ std::optional<nmea::Heading> Link::freshHeading() const
     return heading_->heading;
 }
 
-void Link::setState(LinkState state, const QString &text)
+void Link::setState(LinkState state, const Said &text)
 {
-    if (state == state_ && text == stateText_)
+    if (state == state_ && text.text() == stateText_.text())
         return;
     state_ = state;
     stateText_ = text;
@@ -148,7 +149,9 @@ void Link::open()
     connect(transport_, &Transport::received, this, &Link::received);
     connect(transport_, &Transport::failed, this, &Link::retryLater);
     connect(transport_, &Transport::ended, this, &Link::ended);
-    setState(LinkState::Connecting, QStringLiteral("łączenie z %1…").arg(QString::fromStdString(sourceText(*source_))));
+    setState(LinkState::Connecting, Said([source = QString::fromStdString(sourceText(*source_))] {
+                 return tr("łączenie z %1…").arg(source);
+             }));
     connectTimer_.start();
     transport_->open();
 }
@@ -169,15 +172,17 @@ void Link::closeSource()
         decoder_->flush();
 }
 
-void Link::retryLater(const QString &reason)
+void Link::retryLater(const Said &reason)
 {
     closeSource();
-    setState(LinkState::Waiting, QStringLiteral("%1; ponowna próba za %2 s").arg(reason).arg(retryMs_ / 1000));
+    setState(LinkState::Waiting, Said([reason, seconds = retryMs_ / 1000] {
+                 return tr("%1; ponowna próba za %2 s").arg(reason.text()).arg(seconds);
+             }));
     retryTimer_.start(retryMs_);
     retryMs_ = std::min(retryMs_ * 2, longestRetryMs);
 }
 
-void Link::opened(LinkState state, const QString &where)
+void Link::opened(LinkState state, const Said &where)
 {
     connectTimer_.stop();
     openState_ = state;
@@ -213,16 +218,18 @@ void Link::ended()
     decoder_->finish();
     emit countsChanged();
     closeSource();
-    setState(LinkState::Finished, QStringLiteral("plik odtworzony do końca"));
+    setState(LinkState::Finished, Said([] { return tr("plik odtworzony do końca"); }));
 }
 
 void Link::silent()
 {
-    const QString reason = QStringLiteral("brak danych od %1 s").arg(silenceTimer_.interval() / 1000);
+    const Said reason([seconds = silenceTimer_.interval() / 1000] { return tr("brak danych od %1 s").arg(seconds); });
     if (transport_->reconnectsWhenSilent())
         retryLater(reason);
     else
-        setState(LinkState::Silent, QStringLiteral("%1 — %2").arg(openText_, reason));
+        setState(LinkState::Silent, Said([where = openText_, reason] {
+                     return QStringLiteral("%1 — %2").arg(where.text(), reason.text());
+                 }));
 }
 
 void Link::dataTimeSeen(const std::string &time)

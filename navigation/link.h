@@ -63,8 +63,8 @@ public:
 
     const std::optional<Source> &source() const { return source_; }
     LinkState state() const { return state_; }
-    // The state in words, for the windows (Polish).
-    QString stateText() const { return stateText_; }
+    // The state in words, for the windows, in their language of the moment.
+    QString stateText() const { return stateText_.text(); }
 
     // Sentences read since the source was chosen, over every reconnection.
     nmea::Counts counts() const;
@@ -100,10 +100,10 @@ signals:
 private:
     void open();
     void closeSource();
-    void setState(LinkState state, const QString &text);
-    void retryLater(const QString &reason);
+    void setState(LinkState state, const Said &text);
+    void retryLater(const Said &reason);
 
-    void opened(LinkState state, const QString &where);
+    void opened(LinkState state, const Said &where);
     void received(const QByteArray &bytes);
     void ended();
     void silent();
@@ -115,10 +115,10 @@ private:
     std::function<qint64()> clock_;
     std::optional<Source> source_;
     LinkState state_ = LinkState::Off;
-    QString stateText_;
+    Said stateText_;
     // What the open transport said it is, to come back to after a silence.
     LinkState openState_ = LinkState::Off;
-    QString openText_;
+    Said openText_;
 
     QPointer<Transport> transport_;
     std::unique_ptr<Decoder> decoder_;

@@ -1,5 +1,6 @@
 #include "navigation/livepointing.h"
 
+#include "language/translation.h"
 #include "navigation/link.h"
 #include "platform/regionalseparator.h"
 
@@ -20,9 +21,24 @@ LivePointing::LivePointing(Link &link, const pointing::Installation &installatio
     : QObject(parent),
       link_(link),
       installation_(installation),
-      recommender_(pointing::Recommender::defaultLargestStep, platform::regionalDecimalSeparator())
+      recommender_(pointing::Recommender::defaultLargestStep, platform::regionalDecimalSeparator(), language::current())
 {
     connect(&link_, &Link::fixReceived, this, &LivePointing::fixReceived);
+}
+
+void LivePointing::setLanguage(language::Language language)
+{
+    if (language == recommender_.language())
+        return;
+    recommender_.setLanguage(language);
+    if (!judgement_)
+        return;
+    // The same judgement at the same time of the data: the same choice, the
+    // clocks as they were, said in the other language.
+    const bool changed = recommendation_.changed;
+    recommendation_ = recommender_.update(*judgement_, recommendedAt_);
+    recommendation_.changed = changed;
+    emit updated();
 }
 
 void LivePointing::installationChanged()
@@ -57,7 +73,9 @@ void LivePointing::judgeNewest()
     judgement_ = pointing::judge(installation_.satellites, installation_.zones, installation_.mask, fix.latitude,
                                  fix.longitude, heading_ ? std::optional(heading_->degrees) : std::nullopt);
     const std::optional<double> time = clock_.seconds(fix);
-    recommendation_ = recommender_.update(*judgement_, time.value_or(0));
+    recommender_.setLanguage(language::current());
+    recommendedAt_ = time.value_or(0);
+    recommendation_ = recommender_.update(*judgement_, recommendedAt_);
     emit updated();
 }
 

@@ -5,6 +5,7 @@
 // fix, for every window that shows it.
 #pragma once
 
+#include "language/language.h"
 #include "navigation/dataclock.h"
 #include "nmea/reader.h"
 #include "pointing/configuration.h"
@@ -27,6 +28,10 @@ public:
     LivePointing(Link &link, const pointing::Installation &installation, QObject *parent = nullptr);
 
     void installationChanged();
+    // The words of the satellite to use and of the reasons in `language`, at
+    // once for the judgement held; the choice stays as it is. Each new fix
+    // is said in the windows' language anyway.
+    void setLanguage(language::Language language);
 
     // For the newest fix, fresh or stale; nothing before the first.
     const std::optional<pointing::Judgement> &judgement() const { return judgement_; }
@@ -51,6 +56,7 @@ private:
     DataClock clock_;
     std::optional<pointing::Judgement> judgement_;
     pointing::Recommendation recommendation_;
+    double recommendedAt_ = 0;  // the data's time of that recommendation
     std::optional<nmea::Heading> heading_;
 };
 

@@ -8,6 +8,7 @@
 #include "navigation/livepointing.h"
 #include "navigation/settings.h"
 #include "navigation/trackingwindow.h"
+#include "platform/form.h"
 #include "platform/handlers.h"
 #include "platform/messageboxes.h"
 #include "voyage/voyagewindow.h"
@@ -23,6 +24,20 @@
 
 namespace navigation {
 
+namespace {
+
+// What the command line is told, in the language its caller asks for,
+// which need not be the windows' language: so kept here in both.
+constexpr language::Phrase nmeaMissing{"Po --nmea brak źródła danych. Możliwe postacie: %1.",
+                                       "--nmea needs a data source. Possible forms: %1."};
+constexpr language::Phrase checksumWithoutSource{
+    "--nmea-no-checksum odnosi się do źródła podanego w --nmea, a go nie podano.",
+    "--nmea-no-checksum applies to the source given in --nmea, and none is given."};
+constexpr language::Phrase routeMissing{"Po --route brak nazwy pliku trasy (RTZ albo GPX).",
+                                        "--route needs a route file name (RTZ or GPX)."};
+
+} // namespace
+
 Navigation::Navigation(QWidget &mainMenu, QWidget &calculator, const calc::CalculatorState &state, QObject *parent)
     : QObject(parent), link_(new Link(this)), mainMenu_(&mainMenu)
 {
@@ -36,14 +51,23 @@ Navigation::Navigation(QWidget &mainMenu, QWidget &calculator, const calc::Calcu
 
     mainMenuMenu_ = new QMenu(&mainMenu);
     mainMenuMenu_->setObjectName(QStringLiteral("navigationMenu"));
-    QAction *tracking = mainMenuMenu_->addAction(QStringLiteral("Śledzenie &satelitów…"));
-    QAction *connection = mainMenuMenu_->addAction(QStringLiteral("Połączenie &NMEA…"));
-    QAction *zones = mainMenuMenu_->addAction(QStringLiteral("Strefy &zasłonięte…"));
+    QAction *tracking = mainMenuMenu_->addAction(QString());
+    QAction *connection = mainMenuMenu_->addAction(QString());
+    QAction *zones = mainMenuMenu_->addAction(QString());
     connect(tracking, &QAction::triggered, this, platform::guarded([this] { showTracking(); }));
     connect(connection, &QAction::triggered, this, platform::guarded([this] { showConnection(); }));
     connect(zones, &QAction::triggered, this, platform::guarded([this] { showZones(); }));
-    QAction *voyage = mainMenuMenu_->addAction(QStringLiteral("Plan &podróży…"));
+    QAction *voyage = mainMenuMenu_->addAction(QString());
     connect(voyage, &QAction::triggered, this, platform::guarded([this] { showVoyage(); }));
+    const auto nameEntries = [tracking, connection, zones, voyage] {
+        tracking->setText(tr("Śledzenie &satelitów…"));
+        connection->setText(tr("Połączenie &NMEA…"));
+        zones->setText(tr("Strefy &zasłonięte…"));
+        voyage->setText(tr("Plan &podróży…"));
+    };
+    nameEntries();
+    if (auto *form = qobject_cast<platform::Form *>(&mainMenu))
+        connect(form, &platform::Form::languageChanged, mainMenuMenu_, nameEntries);
     mainMenuMenu_->addSeparator();
     language::addLanguageMenu(mainMenuMenu_, [this](language::Language chosen) { chooseLanguage(chosen); });
     mainMenu.installEventFilter(this);
@@ -76,7 +100,7 @@ void Navigation::start(const std::optional<Source> &fromCommandLine)
 {
     SettingsReading reading = loadSettings();
     settings_ = std::move(reading.settings);
-    settingsProblems_ = std::move(reading.problems);
+    settingsProblems_ = std::move(reading.problemsInBoth);
     pointing_->installationChanged();
     if (voyage_)
         voyage_->setInstallation(settings_.installation);
@@ -105,7 +129,18 @@ std::optional<QString> Navigation::setInstallation(const pointing::Installation 
     return saveSettings(settings_);
 }
 
-std::vector<std::string> Navigation::takeSettingsProblems() { return std::exchange(settingsProblems_, {}); }
+std::vector<std::string> Navigation::takeSettingsProblems()
+{
+    std::vector<std::string> problems;
+    for (const language::Both &problem : std::exchange(settingsProblems_, {}))
+        problems.push_back(problem.in(language::current()));
+    return problems;
+}
+
+QString Navigation::keptForThisRun(const QString &error)
+{
+    return tr("%1\nUstawienia obowiązują do końca pracy programu.").arg(error);
+}
 
 TrackingWindow &Navigation::trackingWindow()
 {
@@ -135,7 +170,7 @@ pointing::ZonesDialog &Navigation::zonesDialog()
         connect(zones_.get(), &pointing::ZonesDialog::installationAccepted, this,
                 [this](const pointing::Installation &installation) {
                     if (const auto error = setInstallation(installation))
-                        platform::warningBox(*error + QStringLiteral("\nUstawienia obowiązują do końca pracy programu."));
+                        platform::warningBox(keptForThisRun(*error));
                 });
         // The live position and heading for the dialog's sky view, on every
         // fix and once a second, so that data gone stale leaves it.
@@ -204,7 +239,7 @@ void Navigation::chooseLanguage(language::Language language)
     language::apply(language);
     settings_.language = language;
     if (const auto error = saveSettings(settings_))
-        platform::warningBox(*error + tr("\nUstawienia obowiązują do końca pracy programu."));
+        platform::warningBox(keptForThisRun(*error));
 }
 
 std::optional<double> fixUtcSeconds(const nmea::Fix &fix, double nowUtc)
@@ -234,14 +269,14 @@ std::optional<voyage::LivePosition> livePosition(const Link &link)
     return voyage::LivePosition{fix->latitude, fix->longitude, *seconds};
 }
 
-SourceArgument sourceFromArguments(const QStringList &arguments)
+SourceArgument sourceFromArguments(const QStringList &arguments, language::Language language)
 {
     SourceArgument result;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         QString text;
         if (arguments[i] == QStringLiteral("--nmea")) {
             if (i + 1 >= arguments.size()) {
-                result.error = "Po --nmea brak źródła danych. Możliwe postacie: " + std::string(sourceForms()) + ".";
+                result.error = language::fillIn(nmeaMissing, language, sourceForms(language));
                 return result;
             }
             text = arguments[++i];
@@ -250,7 +285,7 @@ SourceArgument sourceFromArguments(const QStringList &arguments)
         } else {
             continue;
         }
-        auto parsed = parseSource(text.toStdString());
+        auto parsed = parseSource(text.toStdString(), language);
         if (auto *error = std::get_if<SourceError>(&parsed)) {
             result.error = error->message;
             result.source.reset();
@@ -260,7 +295,7 @@ SourceArgument sourceFromArguments(const QStringList &arguments)
     }
     if (arguments.contains(QStringLiteral("--nmea-no-checksum"))) {
         if (!result.source) {
-            result.error = "--nmea-no-checksum odnosi się do źródła podanego w --nmea, a go nie podano.";
+            result.error = std::string(checksumWithoutSource.in(language));
             return result;
         }
         result.source->acceptMissingChecksum = true;
@@ -268,13 +303,13 @@ SourceArgument sourceFromArguments(const QStringList &arguments)
     return result;
 }
 
-RouteArgument routeFromArguments(const QStringList &arguments)
+RouteArgument routeFromArguments(const QStringList &arguments, language::Language language)
 {
     RouteArgument result;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         if (arguments[i] == QStringLiteral("--route")) {
             if (i + 1 >= arguments.size()) {
-                result.error = "Po --route brak nazwy pliku trasy (RTZ albo GPX).";
+                result.error = std::string(routeMissing.in(language));
                 return result;
             }
             result.path = arguments[++i];
@@ -284,7 +319,7 @@ RouteArgument routeFromArguments(const QStringList &arguments)
             continue;
         }
         if (result.path->isEmpty()) {
-            result.error = "Po --route brak nazwy pliku trasy (RTZ albo GPX).";
+            result.error = std::string(routeMissing.in(language));
             result.path.reset();
             return result;
         }

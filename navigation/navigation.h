@@ -62,7 +62,8 @@ public:
     // The antenna's installation, as the settings file keeps it.
     const pointing::Installation &installation() const { return settings_.installation; }
     std::optional<QString> setInstallation(const pointing::Installation &installation);
-    // What the settings file held that could not be read; cleared once shown.
+    // What the settings file held that could not be read, in the windows'
+    // language now; cleared once shown.
     std::vector<std::string> takeSettingsProblems();
 
     void showTracking();
@@ -90,10 +91,12 @@ protected:
 
 private:
     std::optional<pointing::ZonesDialog::Live> zonesLive() const;
+    // A settings file that could not be written, and what follows.
+    static QString keptForThisRun(const QString &error);
 
     Link *link_ = nullptr;
     Settings settings_;
-    std::vector<std::string> settingsProblems_;
+    std::vector<language::Both> settingsProblems_;
     LivePointing *pointing_ = nullptr;
     CalculatorGps *calculator_ = nullptr;
     QPointer<QWidget> mainMenu_;
@@ -117,21 +120,23 @@ std::optional<double> fixUtcSeconds(const nmea::Fix &fix, double nowUtc);
 std::optional<voyage::LivePosition> livePosition(const Link &link);
 
 // "--nmea SOURCE" or "--nmea=SOURCE" among the program's arguments: the
-// source, or the message why the text is none (UTF-8, Polish). Nothing when
-// the option is not given.
+// source, or the message why the text is none (UTF-8, in `language`).
+// Nothing when the option is not given.
 struct SourceArgument {
     std::optional<Source> source;
     std::optional<std::string> error;
 };
-SourceArgument sourceFromArguments(const QStringList &arguments);
+SourceArgument sourceFromArguments(const QStringList &arguments,
+                                   language::Language language = language::Language::Polish);
 
 // "--route FILE" or "--route=FILE": the route file to open in the voyage
-// plan at start-up, or the message why none is given (UTF-8, Polish).
-// Nothing when the option is not given.
+// plan at start-up, or the message why none is given (UTF-8, in
+// `language`). Nothing when the option is not given.
 struct RouteArgument {
     std::optional<QString> path;
     std::optional<std::string> error;
 };
-RouteArgument routeFromArguments(const QStringList &arguments);
+RouteArgument routeFromArguments(const QStringList &arguments,
+                                 language::Language language = language::Language::Polish);
 
 } // namespace navigation

@@ -11,20 +11,23 @@ namespace navigation {
 
 namespace {
 
-QString socketReason(QAbstractSocket::SocketError error, const QString &host, quint16 port)
+// Why a socket failed, said in the windows' language whenever it is shown.
+Said socketReason(QAbstractSocket::SocketError error, const QString &host, quint16 port)
 {
-    switch (error) {
-    case QAbstractSocket::ConnectionRefusedError: return QStringLiteral("połączenie odrzucone");
-    case QAbstractSocket::RemoteHostClosedError: return QStringLiteral("połączenie zamknięte przez drugą stronę");
-    case QAbstractSocket::HostNotFoundError: return QStringLiteral("nie znaleziono komputera %1").arg(host);
-    case QAbstractSocket::SocketTimeoutError: return QStringLiteral("przekroczony czas oczekiwania");
-    case QAbstractSocket::NetworkError: return QStringLiteral("błąd sieci");
-    case QAbstractSocket::AddressInUseError: return QStringLiteral("port UDP %1 jest zajęty").arg(port);
-    case QAbstractSocket::SocketAddressNotAvailableError:
-        return QStringLiteral("ten komputer nie ma adresu %1").arg(host);
-    case QAbstractSocket::SocketAccessError: return QStringLiteral("brak uprawnień do portu");
-    default: return QStringLiteral("błąd połączenia");
-    }
+    return Said([error, host, port] {
+        switch (error) {
+        case QAbstractSocket::ConnectionRefusedError: return Transport::tr("połączenie odrzucone");
+        case QAbstractSocket::RemoteHostClosedError: return Transport::tr("połączenie zamknięte przez drugą stronę");
+        case QAbstractSocket::HostNotFoundError: return Transport::tr("nie znaleziono komputera %1").arg(host);
+        case QAbstractSocket::SocketTimeoutError: return Transport::tr("przekroczony czas oczekiwania");
+        case QAbstractSocket::NetworkError: return Transport::tr("błąd sieci");
+        case QAbstractSocket::AddressInUseError: return Transport::tr("port UDP %1 jest zajęty").arg(port);
+        case QAbstractSocket::SocketAddressNotAvailableError:
+            return Transport::tr("ten komputer nie ma adresu %1").arg(host);
+        case QAbstractSocket::SocketAccessError: return Transport::tr("brak uprawnień do portu");
+        default: return Transport::tr("błąd połączenia");
+        }
+    });
 }
 
 // Cuts a socket's signals before it goes, so that nothing it says while
@@ -63,8 +66,8 @@ QString endpointText(const QString &host, quint16 port)
     return (host.contains(u':') ? u'[' + host + u']' : host) + u':' + QString::number(port);
 }
 
-TcpTransport::TcpTransport(QString host, quint16 port, QString where, QObject *parent)
-    : Transport(parent), host_(std::move(host)), port_(port), where_(std::move(where))
+TcpTransport::TcpTransport(QString host, quint16 port, Peer peer, QObject *parent)
+    : Transport(parent), host_(std::move(host)), port_(port), peer_(peer)
 {
 }
 
@@ -73,8 +76,16 @@ TcpTransport::~TcpTransport() { close(); }
 void TcpTransport::open()
 {
     socket_ = new QTcpSocket(this);
-    connect(socket_, &QTcpSocket::connected, this,
-            [this] { emit opened(LinkState::Receiving, where_.arg(endpointText(host_, port_))); });
+    connect(socket_, &QTcpSocket::connected, this, [this] {
+        emit opened(LinkState::Receiving, Said([peer = peer_, endpoint = endpointText(host_, port_)] {
+                        switch (peer) {
+                        case Peer::Gpsd: return tr("połączono z gpsd %1").arg(endpoint);
+                        case Peer::SignalK: return tr("połączono z serwerem Signal K %1").arg(endpoint);
+                        case Peer::Multiplexer: break;
+                        }
+                        return tr("połączono z %1").arg(endpoint);
+                    }));
+    });
     connect(socket_, &QTcpSocket::readyRead, this, [this] { emit received(socket_->readAll()); });
     connect(socket_, &QTcpSocket::errorOccurred, this,
             [this](QAbstractSocket::SocketError error) { emit failed(socketReason(error, host_, port_)); });
@@ -138,19 +149,18 @@ void UdpTransport::open()
                 ++joined;
         }
         if (joined == 0) {
-            emit failed(QStringLiteral("nie można dołączyć do grupy %1").arg(host));
+            emit failed(Said([host] { return tr("nie można dołączyć do grupy %1").arg(host); }));
             return;
         }
     }
     connect(socket_, &QUdpSocket::readyRead, this, &UdpTransport::readDatagrams);
-    QString where;
-    if (group)
-        where = QStringLiteral("nasłuch UDP: grupa %1, port %2").arg(host).arg(port_);
-    else if (address_)
-        where = QStringLiteral("nasłuch UDP na adresie %1, porcie %2").arg(host).arg(port_);
-    else
-        where = QStringLiteral("nasłuch UDP na porcie %1").arg(port_);
-    emit opened(LinkState::Listening, where);
+    emit opened(LinkState::Listening, Said([group, every = !address_, host, port = port_] {
+                    if (group)
+                        return tr("nasłuch UDP: grupa %1, port %2").arg(host).arg(port);
+                    if (!every)
+                        return tr("nasłuch UDP na adresie %1, porcie %2").arg(host).arg(port);
+                    return tr("nasłuch UDP na porcie %1").arg(port);
+                }));
 }
 
 void UdpTransport::readDatagrams()

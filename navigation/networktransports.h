@@ -17,9 +17,11 @@ namespace navigation {
 class TcpTransport final : public Transport {
     Q_OBJECT
 public:
-    // `where` is the state text once connected, with %1 for the address:
-    // "połączono z %1".
-    TcpTransport(QString host, quint16 port, QString where, QObject *parent = nullptr);
+    // Who is at the other end, which the state says once connected:
+    // "połączono z gpsd 127.0.0.1:2947".
+    enum class Peer { Multiplexer, Gpsd, SignalK };
+
+    TcpTransport(QString host, quint16 port, Peer peer, QObject *parent = nullptr);
     ~TcpTransport() override;
 
     void open() override;
@@ -30,7 +32,7 @@ public:
 private:
     QString host_;
     quint16 port_;
-    QString where_;
+    Peer peer_;
     QTcpSocket *socket_ = nullptr;
 };
 

@@ -32,13 +32,13 @@ SerialError serialError(QSerialPort::SerialPortError error)
 QString serialErrorText(SerialError error, const QString &port)
 {
     switch (error) {
-    case SerialError::NoSuchPort: return QStringLiteral("nie ma portu %1").arg(port);
-    case SerialError::NoAccess: return QStringLiteral("brak dostępu do portu %1").arg(port);
-    case SerialError::InUse: return QStringLiteral("port %1 jest już otwarty").arg(port);
-    case SerialError::Unplugged: return QStringLiteral("port %1 został odłączony").arg(port);
+    case SerialError::NoSuchPort: return SerialTransport::tr("nie ma portu %1").arg(port);
+    case SerialError::NoAccess: return SerialTransport::tr("brak dostępu do portu %1").arg(port);
+    case SerialError::InUse: return SerialTransport::tr("port %1 jest już otwarty").arg(port);
+    case SerialError::Unplugged: return SerialTransport::tr("port %1 został odłączony").arg(port);
     case SerialError::Other: break;
     }
-    return QStringLiteral("błąd portu %1").arg(port);
+    return SerialTransport::tr("błąd portu %1").arg(port);
 }
 
 SerialTransport::SerialTransport(QString port, qint32 baud, QObject *parent)
@@ -48,7 +48,10 @@ SerialTransport::SerialTransport(QString port, qint32 baud, QObject *parent)
 
 SerialTransport::~SerialTransport() { close(); }
 
-void SerialTransport::fail(SerialError error) { emit failed(serialErrorText(error, port_)); }
+void SerialTransport::fail(SerialError error)
+{
+    emit failed(Said([error, port = port_] { return serialErrorText(error, port); }));
+}
 
 void SerialTransport::open()
 {
@@ -78,7 +81,8 @@ void SerialTransport::open()
             fail(serialError(error));
     });
 #endif
-    emit opened(LinkState::Receiving, QStringLiteral("port %1 otwarty, %2 bit/s").arg(port_).arg(baud_));
+    emit opened(LinkState::Receiving,
+                Said([port = port_, baud = baud_] { return tr("port %1 otwarty, %2 bit/s").arg(port).arg(baud); }));
 }
 
 void SerialTransport::close()

@@ -14,7 +14,7 @@ namespace navigation {
 class WinSerialPort;
 
 // Why a serial port could not be opened, or was lost; the same words on
-// every system.
+// every system, in the windows' language.
 enum class SerialError { NoSuchPort, NoAccess, InUse, Unplugged, Other };
 
 QString serialErrorText(SerialError error, const QString &port);

@@ -1,5 +1,6 @@
 #include "navigation/settings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,6 +8,14 @@
 #include <QStandardPaths>
 
 namespace navigation {
+
+namespace {
+
+// A file that could not be read is said when the zones dialog opens, in the
+// language of that moment, which the file itself may choose: so in both.
+constexpr language::Phrase unreadableFile{"nie można odczytać pliku %1: %2", "cannot read the file %1: %2"};
+
+} // namespace
 
 QString settingsFilePath()
 {
@@ -21,8 +30,11 @@ SettingsReading loadSettings()
         return {};
     if (!file.open(QIODevice::ReadOnly)) {
         SettingsReading reading;
-        reading.problems.push_back("nie można odczytać pliku " + QDir::toNativeSeparators(file.fileName()).toStdString() +
-                                   ": " + file.errorString().toStdString());
+        const std::string path = QDir::toNativeSeparators(file.fileName()).toStdString();
+        const std::string why = file.errorString().toStdString();
+        reading.problemsInBoth.push_back(
+            language::both([&](language::Language l) { return language::fillIn(unreadableFile, l, path, why); }));
+        reading.problems.push_back(reading.problemsInBoth.back().polish);
         return reading;
     }
     // One byte more than is read at all, so that a larger file is known.
@@ -37,7 +49,7 @@ std::optional<QString> saveSettings(const Settings &settings)
     const std::string text = writeSettings(settings);
     if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !file.open(QIODevice::WriteOnly) ||
         file.write(text.data(), qint64(text.size())) != qint64(text.size()) || !file.commit())
-        return QStringLiteral("Nie można zapisać ustawień w pliku %1: %2")
+        return QCoreApplication::translate("navigation::Settings", "Nie można zapisać ustawień w pliku %1: %2")
             .arg(QDir::toNativeSeparators(path), file.errorString());
     return std::nullopt;
 }

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace navigation {
@@ -36,8 +37,11 @@ QString degreesAndMinutes(double degrees, int degreeDigits, QChar positive, QCha
 
 QString tenthsOfDegree(double degrees, const QString &separator)
 {
-    return fixed(calc::roundToTenth(degrees), 1, separator) + QStringLiteral(" st.");
+    return QCoreApplication::translate("navigation::Texts", "%1 st.")
+        .arg(fixed(calc::roundToTenth(degrees), 1, separator));
 }
+
+QString wholeDegrees(int degrees) { return QCoreApplication::translate("navigation::Texts", "%1 st.").arg(degrees); }
 
 QString latitudeText(double degrees, const QString &separator)
 {
@@ -63,7 +67,7 @@ std::optional<QString> dateText(const std::string &date)
     if (!daysOfDate(date))
         return std::nullopt;
     const int yy = std::stoi(date.substr(4, 2));
-    return QStringLiteral("%1.%2.%3")
+    return QCoreApplication::translate("navigation::Texts", "%1.%2.%3")
         .arg(QString::fromLatin1(date.substr(0, 2)), QString::fromLatin1(date.substr(2, 2)))
         .arg(yy >= 80 ? 1900 + yy : 2000 + yy);
 }
@@ -72,10 +76,10 @@ QString ageText(qint64 milliseconds)
 {
     const qint64 seconds = std::max<qint64>(0, milliseconds / 1000);
     if (seconds < 120)
-        return QStringLiteral("%1 s temu").arg(seconds);
+        return QCoreApplication::translate("navigation::Texts", "%1 s temu").arg(seconds);
     if (seconds < 2 * 3600)
-        return QStringLiteral("%1 min temu").arg(seconds / 60);
-    return QStringLiteral("%1 h temu").arg(seconds / 3600);
+        return QCoreApplication::translate("navigation::Texts", "%1 min temu").arg(seconds / 60);
+    return QCoreApplication::translate("navigation::Texts", "%1 h temu").arg(seconds / 3600);
 }
 
 QString sourceDisplay(const Source &source) { return QString::fromStdString(sourceText(source)); }
@@ -87,12 +91,13 @@ QString droppedText(const nmea::Counts &counts)
 
 QString headingText(const nmea::Heading &heading, const QString &separator)
 {
-    QString source = fromUtf8(nmea::name(heading.source));
-    if (heading.variation)
-        source += QStringLiteral(", deklinacja %1 %2")
-                      .arg(tenthsOfDegree(std::abs(*heading.variation), separator))
-                      .arg(*heading.variation < 0 ? u'W' : u'E');
-    return tenthsOfDegree(heading.degrees, separator) + QStringLiteral(" (%1)").arg(source);
+    const QString degrees = tenthsOfDegree(heading.degrees, separator);
+    const QString source = fromUtf8(nmea::name(heading.source));
+    if (!heading.variation)
+        return QStringLiteral("%1 (%2)").arg(degrees, source);
+    return QCoreApplication::translate("navigation::Texts", "%1 (%2, deklinacja %3 %4)")
+        .arg(degrees, source, tenthsOfDegree(std::abs(*heading.variation), separator),
+             QString(*heading.variation < 0 ? u'W' : u'E'));
 }
 
 } // namespace navigation

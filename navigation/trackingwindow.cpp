@@ -1,5 +1,6 @@
 #include "navigation/trackingwindow.h"
 
+#include "language/translation.h"
 #include "navigation/link.h"
 #include "navigation/livepointing.h"
 #include "navigation/texts.h"
@@ -24,10 +25,10 @@ const QString none = QStringLiteral("—");
 QString calculatorFigure(const calc::SatelliteShown &shown, const std::optional<int> &value)
 {
     if (shown.error)
-        return QStringLiteral("błąd");
+        return TrackingWindow::tr("błąd");
     if (!shown.available)
-        return QStringLiteral("niedostępny");
-    return value ? QStringLiteral("%1 st.").arg(*value) : none;
+        return TrackingWindow::tr("niedostępny");
+    return value ? wholeDegrees(*value) : none;
 }
 
 } // namespace
@@ -36,8 +37,9 @@ QString calculatorFigure(const calc::SatelliteShown &shown, const std::optional<
 // fix of a 10 Hz receiver lays out and paints only what moved.
 void setFigure(QLabel *label, const QString &text, const QString &what, bool stale)
 {
-    const QString name = what + QStringLiteral(": ") + (text == none ? QStringLiteral("brak") : text) +
-                         (stale ? QStringLiteral(" (nieaktualne)") : QString());
+    const QString value = text == none ? TrackingWindow::tr("brak", "no figure") : text;
+    const QString name = stale ? TrackingWindow::tr("%1: %2 (nieaktualne)").arg(what, value)
+                               : QStringLiteral("%1: %2").arg(what, value);
     if (label->text() != text)
         platform::setLabelText(label, text);
     if (label->accessibleName() != name)
@@ -77,6 +79,13 @@ TrackingWindow::TrackingWindow(Link &link, LivePointing &pointing, QWidget *pare
         readSeparator();
         refresh();
     });
+    // The figures' words are made again by the refresh; the satellite to use
+    // and the reasons are said anew by the judgement.
+    connect(this, &platform::Form::languageChanged, this, [this] {
+        ui->retranslateUi(this);
+        pointing_.setLanguage(language::current());
+        refresh();
+    });
 }
 
 // The regional separator is read when the window shows and when the
@@ -92,6 +101,7 @@ TrackingWindow::~TrackingWindow() = default;
 void TrackingWindow::showEvent(QShowEvent *event)
 {
     readSeparator();
+    pointing_.setLanguage(language::current());  // judged before this window was made, perhaps
     platform::Form::showEvent(event);
     ticker_.start();
     refresh();
@@ -109,10 +119,10 @@ void TrackingWindow::refresh()
         return;  // showing refreshes
     pending_.stop();
     lastRefresh_.start();
-    setFigure(ui->sourceValue, link_.source() ? sourceDisplay(*link_.source()) : QStringLiteral("nie wybrano"),
-              QStringLiteral("Źródło danych"));
-    setFigure(ui->stateValue, link_.stateText(), QStringLiteral("Stan połączenia"));
-    setFigure(ui->droppedValue, navigation::droppedText(link_.counts()), QStringLiteral("Zdania odrzucone"));
+    setFigure(ui->sourceValue, link_.source() ? sourceDisplay(*link_.source()) : tr("nie wybrano", "no source"),
+              tr("Źródło danych"));
+    setFigure(ui->stateValue, link_.stateText(), tr("Stan połączenia"));
+    setFigure(ui->droppedValue, navigation::droppedText(link_.counts()), tr("Zdania odrzucone"));
     const bool stale = link_.lastFix() && !link_.freshFix();
     showFix(stale);
     showHeading();
@@ -124,34 +134,33 @@ void TrackingWindow::showFix(bool stale)
     const QString sep = QString::fromStdString(separator_);
     const auto &received = link_.lastFix();
     if (!received) {
-        for (auto [label, what] : {std::pair{ui->latitudeValue, QStringLiteral("Szerokość geograficzna")},
-                                   std::pair{ui->longitudeValue, QStringLiteral("Długość geograficzna")},
-                                   std::pair{ui->timeValue, QStringLiteral("Czas UTC pozycji")}})
+        for (auto [label, what] : {std::pair{ui->latitudeValue, tr("Szerokość geograficzna")},
+                                   std::pair{ui->longitudeValue, tr("Długość geograficzna")},
+                                   std::pair{ui->timeValue, tr("Czas UTC pozycji")}})
             setFigure(label, none, what);
-        setFigure(ui->fixAgeValue, QStringLiteral("brak pozycji"), QStringLiteral("Pozycja odebrana"));
-        setFigure(ui->staleNotice, QStringLiteral("Brak pozycji z GPS: kąty anteny nie są obliczane."),
-                  QStringLiteral("Uwaga"));
+        setFigure(ui->fixAgeValue, tr("brak pozycji"), tr("Pozycja odebrana"));
+        setFigure(ui->staleNotice, tr("Brak pozycji z GPS: kąty anteny nie są obliczane."), tr("Uwaga"));
         return;
     }
     const nmea::Fix &fix = received->fix;
-    setFigure(ui->latitudeValue, latitudeText(fix.latitude, sep), QStringLiteral("Szerokość geograficzna"), stale);
-    setFigure(ui->longitudeValue, longitudeText(fix.longitude, sep), QStringLiteral("Długość geograficzna"), stale);
+    setFigure(ui->latitudeValue, latitudeText(fix.latitude, sep), tr("Szerokość geograficzna"), stale);
+    setFigure(ui->longitudeValue, longitudeText(fix.longitude, sep), tr("Długość geograficzna"), stale);
     QString time = timeText(fix.time).value_or(none);
     if (fix.date)
         if (const auto date = dateText(*fix.date))
             time += QStringLiteral(", ") + *date;
     time += QStringLiteral(" (%1)").arg(fromUtf8(nmea::name(fix.source)));
     if (fix.estimated)
-        time += QStringLiteral(", pozycja szacowana (zliczeniowa)");
-    setFigure(ui->timeValue, time, QStringLiteral("Czas UTC pozycji"), stale);
+        time += tr(", pozycja szacowana (zliczeniowa)");
+    setFigure(ui->timeValue, time, tr("Czas UTC pozycji"), stale);
     const QString age = ageText(link_.now() - received->at);
-    setFigure(ui->fixAgeValue, stale ? age + QStringLiteral(" — NIEAKTUALNA") : age, QStringLiteral("Pozycja odebrana"));
+    setFigure(ui->fixAgeValue, stale ? tr("%1 — NIEAKTUALNA", "the position's age").arg(age) : age,
+              tr("Pozycja odebrana"));
     setFigure(ui->staleNotice,
-              stale ? QStringLiteral("UWAGA: pozycja nieaktualna (odebrana %1). Kąty poniżej dotyczą ostatniej "
-                                     "odebranej pozycji.")
+              stale ? tr("UWAGA: pozycja nieaktualna (odebrana %1). Kąty poniżej dotyczą ostatniej odebranej pozycji.")
                           .arg(age)
-                    : QStringLiteral("Pozycja aktualna."),
-              QStringLiteral("Uwaga"));
+                    : tr("Pozycja aktualna."),
+              tr("Uwaga"));
 }
 
 void TrackingWindow::showHeading()
@@ -159,16 +168,16 @@ void TrackingWindow::showHeading()
     const QString sep = QString::fromStdString(separator_);
     const auto &received = link_.lastHeading();
     if (!received) {
-        setFigure(ui->headingValue, QStringLiteral("brak"), QStringLiteral("Kurs rzeczywisty"));
-        setFigure(ui->headingAgeValue, none, QStringLiteral("Kurs odebrany"));
+        setFigure(ui->headingValue, tr("brak", "no heading"), tr("Kurs rzeczywisty"));
+        setFigure(ui->headingAgeValue, none, tr("Kurs odebrany"));
         return;
     }
     const bool stale = !link_.freshHeading();
-    setFigure(ui->headingValue, headingText(received->heading, sep), QStringLiteral("Kurs rzeczywisty"), stale);
+    setFigure(ui->headingValue, headingText(received->heading, sep), tr("Kurs rzeczywisty"), stale);
     const QString age = ageText(link_.now() - received->at);
     setFigure(ui->headingAgeValue,
-              stale ? age + QStringLiteral(" — NIEAKTUALNY, kąty od dziobu nie są podawane") : age,
-              QStringLiteral("Kurs odebrany"));
+              stale ? tr("%1 — NIEAKTUALNY, kąty od dziobu nie są podawane", "the heading's age").arg(age) : age,
+              tr("Kurs odebrany"));
 }
 
 namespace {
@@ -189,6 +198,22 @@ QString rowSuffix(const pointing::SatelliteEntry &satellite, std::size_t index)
 }
 
 } // namespace
+
+// What a figure of a satellite's row is, for a screen reader: "IOR,
+// elewacja rzeczywista".
+QString TrackingWindow::figureName(const QString &satellite, Figure figure)
+{
+    switch (figure) {
+    case Figure::Elevation: return tr("%1, elewacja rzeczywista").arg(satellite);
+    case Figure::Azimuth: return tr("%1, azymut rzeczywisty").arg(satellite);
+    case Figure::Bearing: return tr("%1, kąt od dziobu").arg(satellite);
+    case Figure::Horizon: return tr("%1, nad horyzontem").arg(satellite);
+    case Figure::State: return tr("%1, stan").arg(satellite);
+    case Figure::CalcElevation: return tr("%1, elewacja według kalkulatora").arg(satellite);
+    case Figure::CalcAzimuth: return tr("%1, azymut według kalkulatora").arg(satellite);
+    }
+    return satellite;
+}
 
 // One row for each satellite of the installation, under the headers.
 void TrackingWindow::buildRows()
@@ -228,34 +253,32 @@ void TrackingWindow::showAngles(bool stale)
     if (!same)
         buildRows();
 
-    ui->anglesGroup->setTitle(stale ? QStringLiteral("Kąty anteny — dla NIEAKTUALNEJ pozycji")
-                                    : QStringLiteral("Kąty anteny"));
+    ui->anglesGroup->setTitle(stale ? tr("Kąty anteny — dla NIEAKTUALNEJ pozycji") : tr("Kąty anteny"));
     ui->skyView->setPicture(pointing_.skyPicture());
     const auto &received = link_.lastFix();
     const auto &judgement = pointing_.judgement();
     const std::string &sep = separator_;
     const QString qsep = QString::fromStdString(sep);
     if (!received || !judgement || judgement->satellites.size() != rows_.size()) {
-        setFigure(ui->recommendationValue, QStringLiteral("Satelita do użycia: nie wiadomo, brak pozycji z GPS."),
-                  QStringLiteral("Satelita do użycia"));
-        for (std::size_t i = 0; i < rows_.size(); ++i) {
-            const Row &row = rows_[i];
+        setFigure(ui->recommendationValue, tr("Satelita do użycia: nie wiadomo, brak pozycji z GPS."),
+                  tr("Satelita do użycia"));
+        for (const Row &row : rows_) {
             const QString name = row.name->text();
-            for (auto [label, figure] : {std::pair{row.elevation, "elewacja rzeczywista"},
-                                         std::pair{row.azimuth, "azymut rzeczywisty"},
-                                         std::pair{row.bearing, "kąt od dziobu"},
-                                         std::pair{row.horizon, "nad horyzontem"},
-                                         std::pair{row.state, "stan"},
-                                         std::pair{row.calcElevation, "elewacja według kalkulatora"},
-                                         std::pair{row.calcAzimuth, "azymut według kalkulatora"}})
-                setFigure(label, none, name + QStringLiteral(", ") + QString::fromUtf8(figure));
+            for (auto [label, figure] : {std::pair{row.elevation, Figure::Elevation},
+                                         std::pair{row.azimuth, Figure::Azimuth},
+                                         std::pair{row.bearing, Figure::Bearing},
+                                         std::pair{row.horizon, Figure::Horizon},
+                                         std::pair{row.state, Figure::State},
+                                         std::pair{row.calcElevation, Figure::CalcElevation},
+                                         std::pair{row.calcAzimuth, Figure::CalcAzimuth}})
+                setFigure(label, none, figureName(name, figure));
         }
         return;
     }
     const pointing::Recommendation &recommendation = pointing_.recommendation();
-    setFigure(ui->recommendationValue,
-              (stale ? QStringLiteral("NIEAKTUALNE: ") : QString()) + fromUtf8(recommendation.line),
-              QStringLiteral("Satelita do użycia"), stale);
+    const QString line = fromUtf8(recommendation.line);
+    setFigure(ui->recommendationValue, stale ? tr("NIEAKTUALNE: %1", "the satellite to use").arg(line) : line,
+              tr("Satelita do użycia"), stale);
 
     // The calculator's figures, for the satellites that are ocean regions.
     std::optional<double> heading;
@@ -266,27 +289,27 @@ void TrackingWindow::showAngles(bool stale)
         const Row &row = rows_[i];
         const pointing::SatelliteJudgement &s = judgement->satellites[i];
         const QString name = row.name->text();
-        const auto what = [&](const char *figure) { return name + QStringLiteral(", ") + QString::fromUtf8(figure); };
-        setFigure(row.elevation, tenthsOfDegree(s.shown.elevation, qsep), what("elewacja rzeczywista"), stale);
-        setFigure(row.azimuth, tenthsOfDegree(s.shown.azimuth, qsep), what("azymut rzeczywisty"), stale);
+        const auto what = [&](Figure figure) { return figureName(name, figure); };
+        setFigure(row.elevation, tenthsOfDegree(s.shown.elevation, qsep), what(Figure::Elevation), stale);
+        setFigure(row.azimuth, tenthsOfDegree(s.shown.azimuth, qsep), what(Figure::Azimuth), stale);
         // A bearing from the bow only while the heading is fresh.
         setFigure(row.bearing, s.bearingFromBow && heading ? tenthsOfDegree(*s.bearingFromBow, qsep) : none,
-                  what("kąt od dziobu"), stale);
-        setFigure(row.horizon, s.exact.aboveHorizon ? QStringLiteral("tak") : QStringLiteral("nie"),
-                  what("nad horyzontem"), stale);
-        setFigure(row.state, fromUtf8(pointing::verdictText(s, installation.mask, sep)), what("stan"), stale);
+                  what(Figure::Bearing), stale);
+        setFigure(row.horizon, s.exact.aboveHorizon ? tr("tak") : tr("nie"), what(Figure::Horizon), stale);
+        setFigure(row.state, fromUtf8(pointing::verdictText(s, installation.mask, sep, language::current())),
+                  what(Figure::State), stale);
         std::optional<calc::SatelliteShown> shown;
         if (const auto region = pointing::region(installation.satellites[i]))
             for (const SatelliteTrack &t : tracking.satellites)
                 if (t.satellite == *region)
                     shown = t.calculator;
         const bool regionRow = pointing::region(installation.satellites[i]).has_value();
+        const QString notApplicable = tr("nie dotyczy");
         setFigure(row.calcElevation,
-                  shown ? calculatorFigure(*shown, shown->elevation) : regionRow ? none : QStringLiteral("nie dotyczy"),
-                  what("elewacja według kalkulatora"), stale);
-        setFigure(row.calcAzimuth,
-                  shown ? calculatorFigure(*shown, shown->azimuth) : regionRow ? none : QStringLiteral("nie dotyczy"),
-                  what("azymut według kalkulatora"), stale);
+                  shown ? calculatorFigure(*shown, shown->elevation) : regionRow ? none : notApplicable,
+                  what(Figure::CalcElevation), stale);
+        setFigure(row.calcAzimuth, shown ? calculatorFigure(*shown, shown->azimuth) : regionRow ? none : notApplicable,
+                  what(Figure::CalcAzimuth), stale);
     }
 }
 

@@ -4,7 +4,7 @@
 // from the bow, whether it is above the horizon, whether the antenna can use
 // it, and for the four ocean regions the calculator's own figures for the
 // same position. Updated on every fix and by a 1 s ticker; stale data is
-// said to be stale in words.
+// said to be stale in words, in the windows' language, switched at once.
 #pragma once
 
 #include "platform/form.h"
@@ -50,6 +50,10 @@ private:
     struct Row {
         QLabel *name, *elevation, *azimuth, *bearing, *horizon, *state, *calcElevation, *calcAzimuth;
     };
+
+    // The figures of a satellite's row.
+    enum class Figure { Elevation, Azimuth, Bearing, Horizon, State, CalcElevation, CalcAzimuth };
+    static QString figureName(const QString &satellite, Figure figure);
 
     void showFix(bool stale);
     void showHeading();

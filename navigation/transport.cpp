@@ -12,12 +12,11 @@ Transport *makeTransport(const Source &source, QObject *parent)
     switch (source.kind) {
     case SourceKind::Serial: return new SerialTransport(fromUtf8(source.device), source.baud, parent);
     case SourceKind::Tcp:
-        return new TcpTransport(fromUtf8(source.host), source.port, QStringLiteral("połączono z %1"), parent);
+        return new TcpTransport(fromUtf8(source.host), source.port, TcpTransport::Peer::Multiplexer, parent);
     case SourceKind::Gpsd:
-        return new TcpTransport(fromUtf8(source.host), source.port, QStringLiteral("połączono z gpsd %1"), parent);
+        return new TcpTransport(fromUtf8(source.host), source.port, TcpTransport::Peer::Gpsd, parent);
     case SourceKind::SignalK:
-        return new TcpTransport(fromUtf8(source.host), source.port, QStringLiteral("połączono z serwerem Signal K %1"),
-                                parent);
+        return new TcpTransport(fromUtf8(source.host), source.port, TcpTransport::Peer::SignalK, parent);
     case SourceKind::Udp: {
         std::optional<QHostAddress> address;
         if (!source.host.empty())

@@ -11,6 +11,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 namespace navigation {
 
 enum class LinkState {
@@ -22,6 +24,20 @@ enum class LinkState {
     Finished,    // the whole log replayed
     Silent,      // open, but nothing received for the watchdog's time
     Waiting,     // failed or dropped; tried again after a pause
+};
+
+// A text that a connection says and a window shows later, perhaps after the
+// language has been switched: made anew, in the windows' language of that
+// moment, each time it is read.
+class Said {
+public:
+    Said() = default;
+    explicit Said(std::function<QString()> make) : make_(std::move(make)) {}
+
+    QString text() const { return make_ ? make_() : QString(); }
+
+private:
+    std::function<QString()> make_;
 };
 
 class Transport : public QObject {
@@ -50,10 +66,10 @@ public:
 signals:
     // Open: the state it is in (Receiving, Listening or Replaying) and where
     // it is, in words ("połączono z 10.0.0.1:10110").
-    void opened(navigation::LinkState state, const QString &where);
+    void opened(navigation::LinkState state, const navigation::Said &where);
     void received(const QByteArray &bytes);
     // Could not open, or dropped; the reason in words.
-    void failed(const QString &reason);
+    void failed(const navigation::Said &reason);
     // A replayed log read to its end.
     void ended();
 };

@@ -101,10 +101,10 @@ int runProgram(int argc, char *argv[])
         shell::tell(line.help ? shell::usageText() : shell::versionText(), false);
         return 0;
     }
-    const navigation::SourceArgument nmea = navigation::sourceFromArguments(arguments);
+    const navigation::SourceArgument nmea = navigation::sourceFromArguments(arguments, language::current());
     if (nmea.error)
         return refuse(QStringLiteral("--nmea: ") + language::fromUtf8(*nmea.error));
-    navigation::RouteArgument route = navigation::routeFromArguments(arguments);
+    navigation::RouteArgument route = navigation::routeFromArguments(arguments, language::current());
     if (route.error)
         return refuse(QStringLiteral("--route: ") + language::fromUtf8(*route.error));
     if (line.routeFile)

@@ -5,7 +5,9 @@
 // window shows, byte for byte, what it showed before.
 #include "calculator/aziel.h"
 #include "languagewalk.h"
+#include "navigation/link.h"
 #include "navigation/navigation.h"
+#include "nmeasentences.h"
 #include "shell/unit1.h"
 #include "shell/unit2.h"
 #include "shell/unit3.h"
@@ -15,6 +17,7 @@
 #include "shell/unit7.h"
 #include "windowtest.h"
 
+#include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -22,6 +25,23 @@ class LanguagesTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<ProgramUnderTest> p;
+    QTemporaryDir files;
+
+    // A fix and a heading replayed from a log, on a clock that stands still,
+    // so that the navigation windows show figures whose ages do not move.
+    void giveTheShipAFix(navigation::Navigation &navigation)
+    {
+        const QString path = files.filePath(QStringLiteral("rejs.nmea"));
+        QFile log(path);
+        QVERIFY(log.open(QIODevice::WriteOnly));
+        log.write(QByteArray::fromStdString(epoch("120000.00") + sentence("HCHDG,85.7,,,1.3,E")));
+        log.close();
+        navigation::Link &link = navigation.link();
+        link.setClock([] { return qint64(1'000'000); });
+        link.start(std::get<navigation::Source>(navigation::parseSource(("file:" + path).toStdString())));
+        QTRY_VERIFY_WITH_TIMEOUT(link.state() == navigation::LinkState::Finished, 5000);
+        QVERIFY(link.freshFix() && link.freshHeading());
+    }
 
     // Every window, each opened as the user opens it, with something in it.
     QList<QWidget *> openEveryWindow()
@@ -39,10 +59,14 @@ class LanguagesTest : public QObject {
         QTest::keyClicks(c.Edit4, QStringLiteral("40,0"));
         click(c.RadioButton4);
         click(c.aore);
+        giveTheShipAFix(navigation);
         navigation.showTracking();
         navigation.showConnection();
         navigation.showZones();
         navigation.showVoyage();
+        // What the windows filled in as they showed laid out, as the user
+        // first sees them.
+        QCoreApplication::processEvents();
         QList<QWidget *> windows;
         for (QWidget *w : QApplication::topLevelWidgets())
             if (w->isVisible())

@@ -106,13 +106,14 @@ inline QStringList textsOf(const QWidget *window)
     return lines;
 }
 
-// The texts that hold a Polish letter.
+// The texts that hold a Polish letter, but for the language menu's entry,
+// which names itself in both languages.
 inline QStringList withPolishLetters(const QStringList &texts)
 {
     static const QRegularExpression polish(QStringLiteral("[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ„]"));
     QStringList found;
     for (const QString &line : texts)
-        if (line.contains(polish))
+        if (line.contains(polish) && !line.endsWith(QStringLiteral(" = Język / Language")))
             found << line;
     return found;
 }

@@ -110,6 +110,25 @@ e.g. serial:/dev/ttyUSB0@4800, serial:COM3, tcp:192.168.1.10:10110.</translation
     </message>
 </context>
 <context>
+    <name>LicencesWindow</name>
+    <message>
+        <source>Licencje</source>
+        <translation>Licences</translation>
+    </message>
+    <message>
+        <source>Program INMARSAT B korzysta z bibliotek i danych innych autorów. Poniżej ich licencje, w oryginale angielskim, i to, w których plikach pakietów się znajdują.</source>
+        <translation>INMARSAT B uses libraries and data of other authors. Below are their licences and the files of the packages that hold them.</translation>
+    </message>
+    <message>
+        <source>Licencje wszystkiego, co zawierają pakiety programu</source>
+        <translation>Licences of everything in the program&apos;s packages</translation>
+    </message>
+    <message>
+        <source>&amp;Zamknij</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
     <name>RegionScreen</name>
     <message>
         <source>Numery kierunkowe:</source>
@@ -845,6 +864,10 @@ satellite below the horizon</translation>
 Ustawienia obowiązują do końca pracy programu.</source>
         <translation>%1
 The settings hold until the program closes.</translation>
+    </message>
+    <message>
+        <source>&amp;Licencje…</source>
+        <translation>&amp;Licences…</translation>
     </message>
 </context>
 <context>

@@ -59,16 +59,22 @@ Navigation::Navigation(QWidget &mainMenu, QWidget &calculator, const calc::Calcu
     connect(zones, &QAction::triggered, this, platform::guarded([this] { showZones(); }));
     QAction *voyage = mainMenuMenu_->addAction(QString());
     connect(voyage, &QAction::triggered, this, platform::guarded([this] { showVoyage(); }));
-    const auto nameEntries = [tracking, connection, zones, voyage] {
+    mainMenuMenu_->addSeparator();
+    QAction *licences = mainMenuMenu_->addAction(QString());
+    connect(licences, &QAction::triggered, this, platform::guarded([this] {
+                if (openLicences_)
+                    openLicences_();
+            }));
+    const auto nameEntries = [tracking, connection, zones, voyage, licences] {
         tracking->setText(tr("Śledzenie &satelitów…"));
         connection->setText(tr("Połączenie &NMEA…"));
         zones->setText(tr("Strefy &zasłonięte…"));
         voyage->setText(tr("Plan &podróży…"));
+        licences->setText(tr("&Licencje…"));
     };
     nameEntries();
     if (auto *form = qobject_cast<platform::Form *>(&mainMenu))
         connect(form, &platform::Form::languageChanged, mainMenuMenu_, nameEntries);
-    mainMenuMenu_->addSeparator();
     language::addLanguageMenu(mainMenuMenu_, [this](language::Language chosen) { chooseLanguage(chosen); });
     mainMenu.installEventFilter(this);
 }

@@ -16,6 +16,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -74,6 +75,8 @@ public:
     void showVoyage();
     // Shows the voyage plan and opens the route file in it.
     void openVoyageRoute(const QString &path);
+    // What "Licencje…" in the main menu's context menu opens.
+    void setOpenLicences(std::function<void()> open) { openLicences_ = std::move(open); }
     // The language the user chose: every window in it at once, and kept.
     void chooseLanguage(language::Language language);
 
@@ -106,7 +109,8 @@ private:
     std::unique_ptr<pointing::ZonesDialog> zones_;
     QTimer *zonesTicker_ = nullptr;  // the zones dialog's live data goes stale
     std::unique_ptr<voyage::VoyageWindow> voyage_;
-    QTimer liveExpiry_;  // tells the voyage plan when the newest fix goes stale
+    QTimer liveExpiry_;
+    std::function<void()> openLicences_;  // tells the voyage plan when the newest fix goes stale
 };
 
 // A fix's UTC time, seconds since 1970-01-01T00:00:00Z: on the fix's own

@@ -69,7 +69,7 @@ struct Heading {
     // The magnetic variation it was corrected by, degrees, east positive;
     // set only for a heading made true from a magnetic one (HDG, Signal K).
     std::optional<double> variation;
-    std::optional<VariationSource> variationSource;  // with the variation
+    std::optional<VariationSource> variationSource = {};  // with the variation
 };
 
 struct Fix {

@@ -6,6 +6,7 @@
 #include "navigation/settings.h"
 #include "platform/application.h"
 #include "shell/commandline.h"
+#include "shell/licences.h"
 #include "shell/unit1.h"
 #include "shell/unit2.h"
 #include "shell/unit3.h"
@@ -49,11 +50,17 @@ Program::Program(QApplication &application) : application_(application)
     azimuth_ = create(azimuth);
     form4_ = create(Form4);
     navigation_ = std::make_unique<navigation::Navigation>(*form1_, *azimuth_, calculatorState);
+    navigation_->setOpenLicences([this] {
+        if (!licences_)
+            licences_ = std::make_unique<LicencesWindow>();
+        licences_->showWindow();
+    });
 }
 
 Program::~Program()
 {
     navigation_.reset();
+    licences_.reset();
     Form1 = nullptr;
     Form2 = nullptr;
     Form3 = nullptr;

@@ -16,6 +16,7 @@ class TForm4;
 class TForm5;
 class TForm6;
 class TForm7;
+class LicencesWindow;
 namespace navigation {
 class Navigation;
 }
@@ -45,6 +46,7 @@ private:
     std::unique_ptr<TForm7> form7_;
     std::unique_ptr<Tazimuth> azimuth_;
     std::unique_ptr<TForm4> form4_;
+    std::unique_ptr<LicencesWindow> licences_;  // made when first opened
     std::unique_ptr<navigation::Navigation> navigation_;  // goes first, before the windows it serves
 };
 

@@ -64,6 +64,9 @@ class LanguagesTest : public QObject {
         navigation.showConnection();
         navigation.showZones();
         navigation.showVoyage();
+        for (QAction *entry : Form1->findChild<QMenu *>(QStringLiteral("navigationMenu"))->actions())
+            if (entry->text() == QStringLiteral("&Licencje…"))
+                entry->trigger();
         // What the windows filled in as they showed laid out, as the user
         // first sees them.
         QCoreApplication::processEvents();

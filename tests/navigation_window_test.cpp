@@ -367,7 +367,7 @@ private slots:
             texts << action->text();
         QCOMPARE(texts, QStringList({QStringLiteral("Śledzenie &satelitów…"), QStringLiteral("Połączenie &NMEA…"),
                                      QStringLiteral("Strefy &zasłonięte…"), QStringLiteral("Plan &podróży…"),
-                                     QString(), QStringLiteral("Język / Language")}));
+                                     QString(), QStringLiteral("&Licencje…"), QStringLiteral("Język / Language")}));
         menu->close();
         QVERIFY(!Form1->findChild<QWidget *>(QStringLiteral("Label3"))->palette().color(QPalette::WindowText).red());
         QVERIFY(!Form6->isVisible());

@@ -236,6 +236,28 @@ TEST(LookAhead, TheDistanceRunCountsEveryLegBefore)
     EXPECT_NEAR(result->samples.back().where.distanceRunNm, route.legNm[0] + route.legNm[1] + route.legNm[2], 1e-6);
 }
 
+// The reasons kept in English as well, one for one, so that a plan worked
+// out in one language is said in the other.
+TEST(LookAhead, KeepsEachReasonInEnglishAsWell)
+{
+    pointing::Installation installation = superstructure();
+    installation.mask = 20.5;
+    const auto result = voyage::lookAhead(sailing({{54.2, 18.7}, {54.8, 18.7}}, 12), installation, 5, ",");
+    ASSERT_TRUE(result);
+    ASSERT_EQ(result->events.size(), 1u);
+    const AheadEvent &stretch = result->events[0];
+    ASSERT_EQ(stretch.reasons.size(), 2u);
+    ASSERT_EQ(stretch.englishReasons.size(), 2u);
+    EXPECT_EQ(stretch.reason(0, language::Language::Polish), stretch.reasons[0]);
+    EXPECT_EQ(stretch.reason(0, language::Language::English),
+              "AOR-E in zone “Nadbudówka”, AOR-W below the 20,5° mask, IOR below the 20,5° mask, "
+              "POR below the horizon");
+    EXPECT_EQ(stretch.reason(1, language::Language::Polish), stretch.reasons[1]);
+    EXPECT_EQ(stretch.reason(1, language::Language::English),
+              "AOR-E below the 20,5° mask, AOR-W below the 20,5° mask, IOR below the 20,5° mask, "
+              "POR below the horizon");
+}
+
 TEST(LookAhead, SaysWhereTheCalculatorStopsOfferingARegion)
 {
     // Eastward along the equator across 64°30′ E, where the calculator stops

@@ -2,6 +2,9 @@
 
 #include "voyage/plantexts.h"
 #include "voyage/sampling.h"
+#include "voyage/words.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
@@ -13,9 +16,12 @@ namespace voyage {
 
 namespace {
 
-RouteError failure(const std::string &file, std::string message)
+// An error not tied to a line of the file, in both languages.
+template <typename... Arguments>
+RouteError failure(RouteError::Kind kind, const std::string &file, const language::Phrase &phrase,
+                   const Arguments &...arguments)
 {
-    return RouteError{RouteError::Kind::File, file, 0, std::move(message)};
+    return routeError(kind, file, 0, words::both(phrase, arguments...));
 }
 
 QString fromUtf8(const std::string &text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
@@ -38,7 +44,7 @@ PlanOutcome computePlan(const PlanRequest &request, const std::atomic<bool> &can
         } else if (request.route) {
             outcome.route = *request.route;
         } else {
-            outcome.error = failure(file, "nie wybrano pliku trasy");
+            outcome.error = failure(RouteError::Kind::File, file, words::noRouteChosen);
             return outcome;
         }
         // A time that goes backwards is an error in times the file does give.
@@ -57,12 +63,10 @@ PlanOutcome computePlan(const PlanRequest &request, const std::atomic<bool> &can
             // The shortest whole step that keeps within the bound.
             const double span = timed->end() - timed->start();
             const double step = std::ceil(span / 60.0 / double(maxLookAheadSamples - 1));
-            outcome.error =
-                RouteError{RouteError::Kind::Usage, outcome.route->file, 0,
-                           "przy kroku " + std::to_string(std::llround(request.stepMinutes)) + " min podróż ma " +
-                               countText(count).toStdString() + " próbek, a może ich mieć najwyżej " +
-                               countText(maxLookAheadSamples).toStdString() + "; wybierz krok co najmniej " +
-                               std::to_string(std::llround(std::max(step, request.stepMinutes + 1))) + " min"};
+            outcome.error = failure(RouteError::Kind::Usage, outcome.route->file, words::tooManySamples,
+                                    std::to_string(std::llround(request.stepMinutes)), countText(count).toStdString(),
+                                    countText(maxLookAheadSamples).toStdString(),
+                                    std::to_string(std::llround(std::max(step, request.stepMinutes + 1))));
             return outcome;
         }
         total.store(count);
@@ -88,9 +92,9 @@ PlanOutcome computePlan(const PlanRequest &request, const std::atomic<bool> &can
         }
         outcome.plan = std::move(result);
     } catch (const std::bad_alloc &) {
-        outcome.error = failure(file, "za mało pamięci na obliczenie planu; wybierz dłuższy krok");
+        outcome.error = failure(RouteError::Kind::File, file, words::noMemoryForPlan);
     } catch (const std::exception &e) {
-        outcome.error = failure(file, std::string("nie udało się obliczyć planu (") + e.what() + ")");
+        outcome.error = failure(RouteError::Kind::File, file, words::planFailed, std::string(e.what()));
     }
     return outcome;
 }

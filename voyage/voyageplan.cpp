@@ -182,18 +182,26 @@ worldmap::MapData mapOf(const VoyagePlan &plan)
         route.points.push_back({p.longitude, p.latitude});
     data.view = worldmap::zoomTo(route.points);
     data.routes.push_back(std::move(route));
+    data.markers = markersOf(plan);
+    return data;
+}
+
+std::vector<worldmap::MapMarker> markersOf(const VoyagePlan &plan)
+{
+    const AheadResult &ahead = plan.ahead;
+    std::vector<worldmap::MapMarker> markers;
     for (const AheadEvent &event : ahead.events) {
         const Sample &where = ahead.samples[event.sample].where;
         if (event.kind == AheadEvent::Kind::Handover)
-            data.markers.push_back(
-                {{where.longitude, where.latitude},
-                 satelliteName(ahead, event.from) + QStringLiteral(" → ") + satelliteName(ahead, event.to)});
+            markers.push_back({{where.longitude, where.latitude},
+                               satelliteName(ahead, event.from) + QStringLiteral(" → ") +
+                                   satelliteName(ahead, event.to)});
         else if (event.kind == AheadEvent::Kind::NoSatellite)
-            data.markers.push_back({{where.longitude, where.latitude},
-                                    QStringLiteral("brak satelity (%1)")
-                                        .arg(durationText(ahead.samples[event.endSample].where.time - where.time))});
+            markers.push_back({{where.longitude, where.latitude},
+                               QCoreApplication::translate("VoyagePlan", "brak satelity (%1)")
+                                   .arg(durationText(ahead.samples[event.endSample].where.time - where.time))});
     }
-    return data;
+    return markers;
 }
 
 } // namespace voyage

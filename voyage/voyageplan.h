@@ -83,7 +83,9 @@ Timeline timelineOf(const VoyagePlan &plan, const QString &separator);
 
 // The map of the plan, zoomed to the route: the route, each satellite with
 // its contours, the hand-overs and the starts of the stretches without a
-// satellite as markers; no ship.
+// satellite as markers (their labels in the windows' language); no ship.
 worldmap::MapData mapOf(const VoyagePlan &plan);
+// Those markers alone.
+std::vector<worldmap::MapMarker> markersOf(const VoyagePlan &plan);
 
 } // namespace voyage

@@ -663,6 +663,59 @@ private slots:
         QVERIFY(!map->mapData().ship);
     }
 
+    // A route is drawn on the map as soon as it is read, where no plan is on
+    // the screen: before its plan is worked out, and while it waits for the
+    // times it lacks. A plan on the screen keeps its map until a new plan
+    // takes its place.
+    void routeOnTheMapBeforeItsPlan()
+    {
+        voyage::VoyageWindow window;
+        window.resize(1200, 800);
+        window.showWindow();
+        auto *map = child<worldmap::WorldMapView>(&window, "mapView");
+        QVERIFY(map->mapData().routes.empty());
+
+        window.openRoute(write(dir, QStringLiteral("bez-czasow.rtz"), kWithoutTimes));
+        QVERIFY(waitForWork(window));
+        QVERIFY(!window.plan());
+        QCOMPARE(map->mapData().routes.size(), std::size_t(1));
+        const worldmap::MapRoute &route = map->mapData().routes[0];
+        QCOMPARE(route.name, QStringLiteral("Bez czasów"));
+        QVERIFY(route.points.front() == (worldmap::LonLat{20.0, 33.5}));
+        QVERIFY(route.points.back() == (worldmap::LonLat{32.0, 33.0}));
+        QCOMPARE(map->mapData().satellites.size(), std::size_t(4));
+        QVERIFY(map->mapData().markers.empty());
+        const QImage picture = map->grab().toImage();
+        const worldmap::PixelPoint middle = map->projection().toPixel({26.0, 33.25});
+        QVERIFY(
+            near(picture, QPointF(middle.x, middle.y) * picture.devicePixelRatio(), worldmap::colours::route, 1, 30));
+        // A file that cannot be read leaves it there.
+        window.openRoute(dir.filePath(QStringLiteral("nie-ma-takiej.gpx")));
+        QVERIFY(waitForWork(window));
+        QCOMPARE(map->mapData().routes.size(), std::size_t(1));
+        QCOMPARE(map->mapData().routes[0].name, QStringLiteral("Bez czasów"));
+
+        // A route with times: on the map (zoomed to it, from the whole
+        // world) before its plan is on the screen.
+        voyage::VoyageWindow second;
+        second.showWindow();
+        auto *secondMap = child<worldmap::WorldMapView>(&second, "mapView");
+        bool drawnBeforePlan = false;
+        connect(secondMap, &worldmap::WorldMapView::viewChanged, &second, [&] {
+            drawnBeforePlan = drawnBeforePlan || (!second.plan() && !secondMap->mapData().routes.empty());
+        });
+        QVERIFY(openMediterranean(second));
+        QVERIFY(drawnBeforePlan);
+        QVERIFY(second.plan());
+        QCOMPARE(secondMap->mapData().markers.size(), std::size_t(1));
+
+        // With a plan on the screen, a route without times leaves its map.
+        second.openRoute(dir.filePath(QStringLiteral("bez-czasow.rtz")));
+        QVERIFY(waitForWork(second));
+        QCOMPARE(secondMap->mapData().routes[0].name, QStringLiteral("Morze Śródziemne"));
+        QCOMPARE(secondMap->mapData().markers.size(), std::size_t(1));
+    }
+
     // Every text the window shows, in English at once when the language
     // changes (those it made before the change too), and back in Polish
     // byte for byte.

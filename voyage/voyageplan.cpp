@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <map>
+#include <mutex>
 #include <new>
 #include <thread>
 
@@ -26,10 +28,30 @@ RouteError failure(RouteError::Kind kind, const std::string &file, const languag
 
 QString fromUtf8(const std::string &text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
+// A satellite's coverage contours, worked out once for its longitude and
+// kept, from either thread: a route read is drawn with them at once, and
+// its plan, worked out on the worker, with the same.
+std::vector<worldmap::Contour> contoursOf(double longitude)
+{
+    static std::mutex mutex;
+    static std::map<double, std::vector<worldmap::Contour>> kept;
+    {
+        const std::lock_guard lock(mutex);
+        if (const auto found = kept.find(longitude); found != kept.end())
+            return found->second;
+    }
+    std::vector<worldmap::Contour> contours = worldmap::coverageContours(longitude);
+    const std::lock_guard lock(mutex);
+    if (kept.size() >= 32)  // more than a few installations' satellites
+        kept.clear();
+    kept.emplace(longitude, contours);
+    return contours;
+}
+
 } // namespace
 
 PlanOutcome computePlan(const PlanRequest &request, const std::atomic<bool> &cancel, std::atomic<std::size_t> &done,
-                        std::atomic<std::size_t> &total)
+                        std::atomic<std::size_t> &total, const std::function<void(const Route &route)> &routeRead)
 {
     PlanOutcome outcome;
     const std::string file = request.path ? *request.path : request.route ? request.route->file : std::string();
@@ -47,6 +69,18 @@ PlanOutcome computePlan(const PlanRequest &request, const std::atomic<bool> &can
             outcome.error = failure(RouteError::Kind::File, file, words::noRouteChosen);
             return outcome;
         }
+        // The satellites' contours first, so that the route read is drawn
+        // with them.
+        std::vector<std::vector<worldmap::Contour>> contours;
+        for (const pointing::SatelliteEntry &satellite : request.installation.satellites) {
+            if (cancel.load()) {
+                outcome.cancelled = true;
+                return outcome;
+            }
+            contours.push_back(contoursOf(satellite.longitude));
+        }
+        if (routeRead)
+            routeRead(*outcome.route);
         // A time that goes backwards is an error in times the file does give.
         const Expected<TimedRoute> fromFile = plan(*outcome.route);
         outcome.routeHasTimes = fromFile.ok() || fromFile.error().kind == RouteError::Kind::File;
@@ -83,13 +117,7 @@ PlanOutcome computePlan(const PlanRequest &request, const std::atomic<bool> &can
         result->departure = departure;
         result->ahead = std::move(*ahead);
         result->trace = routeTrace(result->timed);
-        for (const pointing::SatelliteEntry &satellite : result->ahead.installation.satellites) {
-            if (cancel.load()) {
-                outcome.cancelled = true;
-                return outcome;
-            }
-            result->contours.push_back(worldmap::coverageContours(satellite.longitude));
-        }
+        result->contours = std::move(contours);
         outcome.plan = std::move(result);
     } catch (const std::bad_alloc &) {
         outcome.error = failure(RouteError::Kind::File, file, words::noMemoryForPlan);
@@ -202,6 +230,26 @@ std::vector<worldmap::MapMarker> markersOf(const VoyagePlan &plan)
                                    .arg(durationText(ahead.samples[event.endSample].where.time - where.time))});
     }
     return markers;
+}
+
+worldmap::MapData mapOfRoute(const Route &route, const pointing::Installation &installation)
+{
+    worldmap::MapData data;
+    for (std::size_t k = 0; k < installation.satellites.size(); ++k) {
+        const pointing::SatelliteEntry &satellite = installation.satellites[k];
+        data.satellites.push_back({fromUtf8(satellite.name), satellite.longitude, satelliteColour(satellite, k),
+                                   contoursOf(satellite.longitude)});
+    }
+    worldmap::MapRoute line;
+    line.name = fromUtf8(route.name);
+    for (const std::vector<GeoPoint> &leg : legPolylines(route))
+        for (const GeoPoint &p : leg)
+            if (const worldmap::LonLat point{p.longitude, p.latitude};
+                line.points.empty() || !(point == line.points.back()))  // a leg starts where the one before ends
+                line.points.push_back(point);
+    data.view = worldmap::zoomTo(line.points);
+    data.routes.push_back(std::move(line));
+    return data;
 }
 
 } // namespace voyage

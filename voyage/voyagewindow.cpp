@@ -97,6 +97,8 @@ VoyageWindow::VoyageWindow(QWidget *parent)
                     exportCsv(path);
             }));
     connect(ui->closeButton, &QPushButton::clicked, this, platform::guarded([this] { closeWindow(); }));
+    connect(worker_, &PlanWorker::routeRead, this,
+            [this](const Route &route) { platform::runHandler([&] { routeRead(route); }); });
     connect(ui->ownTimesBox, &QCheckBox::toggled, this, [this] { updateControls(); });
     connect(ui->axisBox, &QComboBox::currentIndexChanged, this,
             [this](int index) { ui->timelineView->setAxis(index == 1 ? TimelineAxis::Distance : TimelineAxis::Time); });
@@ -174,8 +176,10 @@ void VoyageWindow::setInstallation(const pointing::Installation &installation)
         start(*running_);
         return;
     }
-    if (!plan_)
+    if (!plan_) {
+        showUnplannedRoute();  // its satellites
         return;
+    }
     // The plan on the screen, as it was worked out, for the new installation.
     PlanRequest request;
     request.route = plan_->timed.route;
@@ -209,6 +213,7 @@ void VoyageWindow::cancel()
         say([] { return tr("Obliczenia przerwane; widać poprzedni plan."); }, false);
     else
         say([] { return tr("Obliczenia przerwane."); }, false);
+    showUnplannedRoute();  // the route being read no longer
     updateControls();
     emit busyChanged(false);
 }
@@ -252,6 +257,7 @@ void VoyageWindow::finished(const PlanOutcome &outcome)
     }
     refreshing_ = false;
     showRoute();
+    showUnplannedRoute();
     updateControls();
     emit busyChanged(false);
 }
@@ -361,6 +367,25 @@ void VoyageWindow::showRoute()
                                   routeHasTimes_ ? tr("z czasami przejścia") : tr("bez czasów przejścia"));
     platform::setLabelText(ui->routeValue, text);
     ui->routeValue->setToolTip(QDir::toNativeSeparators(fromUtf8(route_->file)));
+}
+
+// The route as soon as it is read, where no plan is on the screen: the map
+// is not left empty while the plan is worked out or waits for its times.
+void VoyageWindow::routeRead(const Route &route)
+{
+    if (!plan_)
+        ui->mapView->setMapData(mapOfRoute(route, installation_));
+}
+
+// Where no plan is on the screen, the route read last alone on the map, or
+// the map without a route.
+void VoyageWindow::showUnplannedRoute()
+{
+    if (plan_)
+        return;
+    worldmap::MapData data = route_ ? mapOfRoute(*route_, installation_) : worldmap::MapData{};
+    data.ship = ui->mapView->mapData().ship;
+    ui->mapView->setMapData(std::move(data));
 }
 
 void VoyageWindow::updateControls()

@@ -76,6 +76,8 @@ private:
     void showPlanTexts();
     void putTextsInLanguage();
     void showRoute();
+    void routeRead(const Route &route);
+    void showUnplannedRoute();
     void showLive();
     void updateControls();
     void updateProgress();

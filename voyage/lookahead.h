@@ -93,9 +93,10 @@ struct AheadEvent {
     std::vector<std::string> reasons;
     std::vector<std::string> englishReasons;
 
+    // Reason r in the language (the Polish where no English was kept).
     const std::string &reason(std::size_t r, language::Language language) const
     {
-        return language == language::Language::English ? englishReasons[r] : reasons[r];
+        return language == language::Language::English && r < englishReasons.size() ? englishReasons[r] : reasons[r];
     }
 };
 

@@ -119,7 +119,7 @@ QString eventText(const AheadResult &result, const AheadEvent &event)
                   .arg(utcMinuteText(from), utcMinuteText(to), durationText(to - from));
         // The reason at its start, then each other met along it.
         const language::Language language = language::current();
-        for (std::size_t r = 0; r < event.reasons.size() && r < event.englishReasons.size(); ++r) {
+        for (std::size_t r = 0; r < event.reasons.size(); ++r) {
             const QString reason = fromUtf8(event.reason(r, language));
             text = r == 0 ? QStringLiteral("%1: %2").arg(text, reason)
                 : r == 1  ? QCoreApplication::translate("PlanTexts", "%1; potem: %2").arg(text, reason)

@@ -489,9 +489,8 @@ QString VoyageWindow::chooseExport(const QString &kind, const QString &suffix)
                       suffix);
 }
 
-// What an export says: that there is no plan, that the PDF could not be
-// made, that the file could not be written and the system's reason, or
-// what was written where.
+// Why an export wrote nothing: there is no plan, the PDF could not be made,
+// or the file could not be written (with the system's reason).
 std::function<QString()> VoyageWindow::exportProblem(const QString &path, Export what,
                                                      const std::optional<QString> &reason)
 {

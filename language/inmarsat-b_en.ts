@@ -129,6 +129,201 @@ e.g. serial:/dev/ttyUSB0@4800, serial:COM3, tcp:192.168.1.10:10110.</translation
     </message>
 </context>
 <context>
+    <name>PlanPage</name>
+    <message>
+        <source>Plan podróży: %1</source>
+        <translation>Voyage plan: %1</translation>
+    </message>
+    <message>
+        <source>Zdarzenia</source>
+        <translation>Events</translation>
+    </message>
+    <message>
+        <source>Brak zdarzeń: cały czas ten sam satelita.</source>
+        <translation>No events: the same satellite all the way.</translation>
+    </message>
+    <message>
+        <source>… i jeszcze %1 zdarzenie (wszystkie w oknie programu)</source>
+        <translation>… and %1 more event (all of them in the program&apos;s window)</translation>
+    </message>
+    <message>
+        <source>… i jeszcze %1 zdarzenia (wszystkie w oknie programu)</source>
+        <translation>… and %1 more events (all of them in the program&apos;s window)</translation>
+    </message>
+    <message>
+        <source>… i jeszcze %1 zdarzeń (wszystkie w oknie programu)</source>
+        <translation>… and %1 more events (all of them in the program&apos;s window)</translation>
+    </message>
+</context>
+<context>
+    <name>PlanTexts</name>
+    <message>
+        <source>sty</source>
+        <translation>Jan</translation>
+    </message>
+    <message>
+        <source>lut</source>
+        <translation>Feb</translation>
+    </message>
+    <message>
+        <source>mar</source>
+        <translation>Mar</translation>
+    </message>
+    <message>
+        <source>kwi</source>
+        <translation>Apr</translation>
+    </message>
+    <message>
+        <source>maj</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>cze</source>
+        <translation>Jun</translation>
+    </message>
+    <message>
+        <source>lip</source>
+        <translation>Jul</translation>
+    </message>
+    <message>
+        <source>sie</source>
+        <translation>Aug</translation>
+    </message>
+    <message>
+        <source>wrz</source>
+        <translation>Sep</translation>
+    </message>
+    <message>
+        <source>paź</source>
+        <translation>Oct</translation>
+    </message>
+    <message>
+        <source>lis</source>
+        <translation>Nov</translation>
+    </message>
+    <message>
+        <source>gru</source>
+        <translation>Dec</translation>
+    </message>
+    <message>
+        <source>bez nazwy</source>
+        <translation>unnamed</translation>
+    </message>
+    <message>
+        <source>„%1”</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>brak</source>
+        <comment>no satellite</comment>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>zmiana satelity %1 → %2</source>
+        <translation>hand-over %1 → %2</translation>
+    </message>
+    <message>
+        <source>brak satelity od %1 do końca podróży (%2)</source>
+        <translation>no satellite from %1 to the end of the voyage (%2)</translation>
+    </message>
+    <message>
+        <source>brak satelity od %1 do %2 (%3)</source>
+        <translation>no satellite from %1 to %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1; potem: %2</source>
+        <translation>%1; then: %2</translation>
+    </message>
+    <message>
+        <source>kalkulator zaczyna podawać %1</source>
+        <translation>calculator starts showing %1</translation>
+    </message>
+    <message>
+        <source>kalkulator przestaje podawać %1</source>
+        <translation>calculator stops showing %1</translation>
+    </message>
+    <message>
+        <source>Plik %1 (%2 %3), %4 punkt, %5 Mm; </source>
+        <translation>File %1 (%2 %3), %4 waypoint, %5 NM; </translation>
+    </message>
+    <message>
+        <source>Plik %1 (%2 %3), %4 punkty, %5 Mm; </source>
+        <translation>File %1 (%2 %3), %4 waypoints, %5 NM; </translation>
+    </message>
+    <message>
+        <source>Plik %1 (%2 %3), %4 punktów, %5 Mm; </source>
+        <translation>File %1 (%2 %3), %4 waypoints, %5 NM; </translation>
+    </message>
+    <message>
+        <source>wyjście %1 UTC z prędkością %2 w zamiast czasów z pliku; </source>
+        <translation>departure %1 UTC at %2 kn in place of the file&apos;s times; </translation>
+    </message>
+    <message>
+        <source>wyjście %1 UTC z prędkością %2 w; </source>
+        <translation>departure %1 UTC at %2 kn; </translation>
+    </message>
+    <message>
+        <source>czasy z pliku; </source>
+        <translation>times from the file; </translation>
+    </message>
+    <message>
+        <source>krok %1 min.</source>
+        <translation>step %1 min.</translation>
+    </message>
+    <message>
+        <source>Maska elewacji %1; </source>
+        <translation>Elevation mask %1; </translation>
+    </message>
+    <message>
+        <source>bez stref zasłoniętych; </source>
+        <translation>no blockage zones; </translation>
+    </message>
+    <message>
+        <source>%1 %2–%3 poniżej %4</source>
+        <translation>%1 %2–%3 below %4</translation>
+    </message>
+    <message>
+        <source>strefy zasłonięte (od dziobu): %1; </source>
+        <translation>blockage zones (from bow): %1; </translation>
+    </message>
+    <message>
+        <source>satelity: %1.</source>
+        <translation>satellites: %1.</translation>
+    </message>
+    <message>
+        <source>Od %1 do %2 UTC (%3), %4 próbka co %5 min; </source>
+        <translation>From %1 to %2 UTC (%3), %4 sample every %5 min; </translation>
+    </message>
+    <message>
+        <source>Od %1 do %2 UTC (%3), %4 próbki co %5 min; </source>
+        <translation>From %1 to %2 UTC (%3), %4 samples every %5 min; </translation>
+    </message>
+    <message>
+        <source>Od %1 do %2 UTC (%3), %4 próbek co %5 min; </source>
+        <translation>From %1 to %2 UTC (%3), %4 samples every %5 min; </translation>
+    </message>
+    <message>
+        <source>zmian satelity: %1; </source>
+        <translation>hand-overs: %1; </translation>
+    </message>
+    <message>
+        <source>bez satelity: %1 raz, razem %2; </source>
+        <translation>no satellite: %1 time, %2 in all; </translation>
+    </message>
+    <message>
+        <source>bez satelity: %1 razy, razem %2; </source>
+        <translation>no satellite: %1 times, %2 in all; </translation>
+    </message>
+    <message>
+        <source>zawsze jest satelita do użycia; </source>
+        <translation>always a satellite to use; </translation>
+    </message>
+    <message>
+        <source>na początku %1, na końcu %2.</source>
+        <translation>at the start %1, at the end %2.</translation>
+    </message>
+</context>
+<context>
     <name>RegionScreen</name>
     <message>
         <source>Numery kierunkowe:</source>
@@ -332,6 +527,89 @@ e.g. serial:/dev/ttyUSB0@4800, serial:COM3, tcp:192.168.1.10:10110.</translation
     </message>
 </context>
 <context>
+    <name>Timeline</name>
+    <message>
+        <source>droga od wyjścia, Mm</source>
+        <translation>distance run, NM</translation>
+    </message>
+    <message>
+        <source>maska %1°</source>
+        <translation>mask %1°</translation>
+    </message>
+    <message>
+        <source>zasłonięty</source>
+        <translation>blocked</translation>
+    </message>
+    <message>
+        <source>brak satelity</source>
+        <translation>no satellite</translation>
+    </message>
+    <message>
+        <source>teraz</source>
+        <translation>now</translation>
+    </message>
+    <message>
+        <source>Wykres elewacji satelitów: brak planu podróży.</source>
+        <translation>Satellite elevation chart: no voyage plan.</translation>
+    </message>
+    <message>
+        <source>Wykres elewacji satelitów od %1 do %2 UTC (%3); oś pozioma: czas UTC.</source>
+        <translation>Satellite elevation chart from %1 to %2 UTC (%3); horizontal axis: UTC time.</translation>
+    </message>
+    <message>
+        <source>Wykres elewacji satelitów od %1 do %2 UTC (%3); oś pozioma: droga od wyjścia, od 0 do %4 Mm.</source>
+        <translation>Satellite elevation chart from %1 to %2 UTC (%3); horizontal axis: distance run, from 0 to %4 NM.</translation>
+    </message>
+    <message>
+        <source>Maska elewacji %1°.</source>
+        <translation>Elevation mask %1°.</translation>
+    </message>
+    <message>
+        <source>%1: cały czas pod horyzontem.</source>
+        <translation>%1: below the horizon all the time.</translation>
+    </message>
+    <message>
+        <source>%1: najwyżej %2° (%3), ponad maską przez %4% czasu.</source>
+        <translation>%1: highest %2° (%3), above the mask %4% of the time.</translation>
+    </message>
+    <message>
+        <source>%1: najwyżej %2° (%3), ponad maską przez %4% czasu, zasłonięty %5 raz, razem %6.</source>
+        <translation>%1: highest %2° (%3), above the mask %4% of the time, blocked %5 time, %6 in all.</translation>
+    </message>
+    <message>
+        <source>%1: najwyżej %2° (%3), ponad maską przez %4% czasu, zasłonięty %5 razy, razem %6.</source>
+        <translation>%1: highest %2° (%3), above the mask %4% of the time, blocked %5 times, %6 in all.</translation>
+    </message>
+    <message>
+        <source>Bez zmian satelity.</source>
+        <translation>No hand-overs.</translation>
+    </message>
+    <message>
+        <source>Zmiany satelity: %1.</source>
+        <translation>Hand-overs: %1.</translation>
+    </message>
+    <message>
+        <source>Zmiany satelity: %1; … i jeszcze %2.</source>
+        <translation>Hand-overs: %1; … and %2 more.</translation>
+    </message>
+    <message>
+        <source>od %1 do %2 (%3)</source>
+        <translation>from %1 to %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Bez satelity do użycia: %1.</source>
+        <translation>No satellite to use: %1.</translation>
+    </message>
+    <message>
+        <source>Bez satelity do użycia: %1; … i jeszcze %2.</source>
+        <translation>No satellite to use: %1; … and %2 more.</translation>
+    </message>
+    <message>
+        <source>Statek teraz na trasie: %1 UTC, %2 Mm od wyjścia.</source>
+        <translation>Ship on the route now: %1 UTC, %2 NM from departure.</translation>
+    </message>
+</context>
+<context>
     <name>TrackingWindow</name>
     <message>
         <source>Śledzenie satelitów</source>
@@ -439,142 +717,141 @@ azimuth</translation>
     </message>
 </context>
 <context>
+    <name>VoyagePlan</name>
+    <message>
+        <source>brak satelity (%1)</source>
+        <translation>no satellite (%1)</translation>
+    </message>
+</context>
+<context>
     <name>VoyageWindow</name>
     <message>
         <source>Plan podróży</source>
-        <translation type="unfinished"></translation>
+        <translation>Voyage plan</translation>
     </message>
     <message>
         <source>&amp;Otwórz trasę…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Open route…</translation>
     </message>
     <message>
         <source>Plik trasy RTZ (1.0–1.2) albo GPX z planu podróży.</source>
-        <translation type="unfinished"></translation>
+        <translation>An RTZ (1.0–1.2) or GPX route file from the voyage plan.</translation>
     </message>
     <message>
         <source>Trasa:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>nie wybrano pliku</source>
-        <translation type="unfinished"></translation>
+        <translation>Route:</translation>
     </message>
     <message>
         <source>&amp;Własny czas wyjścia i prędkość</source>
-        <translation type="unfinished"></translation>
+        <translation>O&amp;wn departure and speed</translation>
     </message>
     <message>
         <source>Zamiast czasów z pliku: statek wychodzi z pierwszego punktu o podanym czasie i płynie całą trasę z podaną prędkością. Trasa bez czasów w pliku wymaga ich zawsze.</source>
-        <translation type="unfinished"></translation>
+        <translation>In place of the file&apos;s times: the ship leaves the first waypoint at the time given and sails the whole route at the speed given. A route without times in its file always needs them.</translation>
     </message>
     <message>
         <source>Wy&amp;jście (UTC):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Departure (UTC):</translation>
     </message>
     <message>
         <source>Czas wyjścia z pierwszego punktu, UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>Departure from the first waypoint, UTC</translation>
     </message>
     <message>
         <source>P&amp;rędkość (w):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speed (kn):</translation>
     </message>
     <message>
         <source>Prędkość w węzłach</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed in knots</translation>
     </message>
     <message>
         <source>&amp;Krok (min):</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;tep (min):</translation>
     </message>
     <message>
         <source>Krok w minutach</source>
-        <translation type="unfinished"></translation>
+        <translation>Step in minutes</translation>
     </message>
     <message>
         <source>Co ile minut sprawdzać satelity; krótszy krok dokładniej umieszcza zdarzenia.</source>
-        <translation type="unfinished"></translation>
+        <translation>How many minutes apart to check the satellites; a shorter step places the events more closely.</translation>
     </message>
     <message>
         <source>&amp;Przelicz</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Komunikat</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recalculate</translation>
     </message>
     <message>
         <source>&amp;Zdarzenia:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Events:</translation>
     </message>
     <message>
         <source>Zdarzenia podróży</source>
-        <translation type="unfinished"></translation>
+        <translation>Voyage events</translation>
     </message>
     <message>
         <source>Czas UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC time</translation>
     </message>
     <message>
         <source>Pozycja</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Zdarzenie</source>
-        <translation type="unfinished"></translation>
+        <translation>Event</translation>
     </message>
     <message>
         <source>Elewacja satelitów; oś poz&amp;ioma:</source>
-        <translation type="unfinished"></translation>
+        <translation>Satellite elevation; &amp;horizontal axis:</translation>
     </message>
     <message>
         <source>Oś pozioma wykresu</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal axis of the chart</translation>
     </message>
     <message>
         <source>czas UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC time</translation>
     </message>
     <message>
         <source>droga od wyjścia (Mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>distance run (NM)</translation>
     </message>
     <message>
         <source>Podsumowanie</source>
-        <translation type="unfinished"></translation>
+        <translation>Summary</translation>
     </message>
     <message>
         <source>Eksport P&amp;DF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Export &amp;PDF…</translation>
     </message>
     <message>
         <source>Plan na jednej stronie A4: mapa, wykres i zdarzenia.</source>
-        <translation type="unfinished"></translation>
+        <translation>The plan on one A4 page: map, chart and events.</translation>
     </message>
     <message>
         <source>Eksport &amp;CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>Export CS&amp;V…</translation>
     </message>
     <message>
         <source>Wszystkie próbki planu: czas, pozycja i kąty do każdego satelity, dla arkusza kalkulacyjnego.</source>
-        <translation type="unfinished"></translation>
+        <translation>Every sample of the plan: time, position and angles to each satellite, for a spreadsheet.</translation>
     </message>
     <message>
         <source>Postęp obliczeń</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculation progress</translation>
     </message>
     <message>
         <source>&amp;Anuluj</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancel</translation>
     </message>
     <message>
         <source>Przerywa obliczenia; zostaje poprzedni plan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stops the calculation; the previous plan stays.</translation>
     </message>
     <message>
         <source>Za&amp;mknij</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;lose</translation>
     </message>
 </context>
 <context>
@@ -1163,6 +1440,156 @@ The settings hold until the program closes.</translation>
     <message>
         <source>nasłuch UDP na porcie %1</source>
         <translation>UDP listening on port %1</translation>
+    </message>
+</context>
+<context>
+    <name>voyage::TimelineView</name>
+    <message>
+        <source>Wykres elewacji satelitów</source>
+        <translation>Satellite elevation chart</translation>
+    </message>
+</context>
+<context>
+    <name>voyage::VoyageWindow</name>
+    <message>
+        <source>Otwórz plik trasy RTZ albo GPX („Otwórz trasę…”): okno pokaże, którego satelity antena może używać na każdym odcinku podróży.</source>
+        <translation>Open an RTZ or GPX route file (“Open route…”): the window will show which satellite the antenna can use on each leg of the voyage.</translation>
+    </message>
+    <message>
+        <source>Wczytywanie pliku %1…</source>
+        <translation>Reading the file %1…</translation>
+    </message>
+    <message>
+        <source>Najpierw otwórz plik trasy („Otwórz trasę…”).</source>
+        <translation>First open a route file (“Open route…”).</translation>
+    </message>
+    <message>
+        <source>Obliczanie planu…</source>
+        <translation>Working out the plan…</translation>
+    </message>
+    <message>
+        <source>Ustawienia anteny się zmieniły: obliczanie na nowo…</source>
+        <translation>The antenna settings have changed: working it out again…</translation>
+    </message>
+    <message>
+        <source>Ustawienia anteny się zmieniły: obliczanie planu na nowo…</source>
+        <translation>The antenna settings have changed: working out the plan again…</translation>
+    </message>
+    <message>
+        <source>Obliczenia przerwane; widać poprzedni plan.</source>
+        <translation>Calculation cancelled; the previous plan is shown.</translation>
+    </message>
+    <message>
+        <source>Obliczenia przerwane.</source>
+        <translation>Calculation cancelled.</translation>
+    </message>
+    <message>
+        <source>%1 Wpisz czas wyjścia z pierwszego punktu (UTC) i prędkość w węzłach, a potem kliknij „Przelicz”.</source>
+        <translation>%1 Enter the departure from the first waypoint (UTC) and the speed in knots, then click “Recalculate”.</translation>
+    </message>
+    <message>
+        <source>%1 Widać poprzedni plan, bez zmian.</source>
+        <translation>%1 The previous plan is shown, unchanged.</translation>
+    </message>
+    <message>
+        <source>Trasa nie ma czasów w pliku: plan liczony od wyjścia %1 UTC z prędkością %2 w.</source>
+        <translation>The route file has no times: plan worked out from departure %1 UTC at %2 kn.</translation>
+    </message>
+    <message>
+        <source>brak zdarzeń: cały czas ten sam satelita</source>
+        <translation>no events: the same satellite all the way</translation>
+    </message>
+    <message>
+        <source>Plan trasy %1: %2</source>
+        <translation>Plan of route %1: %2</translation>
+    </message>
+    <message>
+        <source>nie wybrano pliku</source>
+        <translation>no file chosen</translation>
+    </message>
+    <message>
+        <source>%1 — %2 punkt, plik %3 (%4)</source>
+        <translation>%1 — %2 waypoint, file %3 (%4)</translation>
+    </message>
+    <message>
+        <source>%1 — %2 punkty, plik %3 (%4)</source>
+        <translation>%1 — %2 waypoints, file %3 (%4)</translation>
+    </message>
+    <message>
+        <source>%1 — %2 punktów, plik %3 (%4)</source>
+        <translation>%1 — %2 waypoints, file %3 (%4)</translation>
+    </message>
+    <message>
+        <source>z czasami przejścia</source>
+        <translation>with passage times</translation>
+    </message>
+    <message>
+        <source>bez czasów przejścia</source>
+        <translation>without passage times</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <source>Komunikat</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>%1 UTC, %2 Mm od wyjścia</source>
+        <translation>%1 UTC, %2 NM from departure</translation>
+    </message>
+    <message>
+        <source>%1, kurs nad dnem %2°</source>
+        <translation>%1, course over ground %2°</translation>
+    </message>
+    <message>
+        <source>%1: elewacja %2°, azymut %3°, od dziobu %4° — %5</source>
+        <translation>%1: elevation %2°, azimuth %3°, from bow %4° — %5</translation>
+    </message>
+    <message>
+        <source>Satelita do użycia: %1</source>
+        <translation>Satellite to use: %1</translation>
+    </message>
+    <message>
+        <source>Otwórz trasę</source>
+        <translation>Open route</translation>
+    </message>
+    <message>
+        <source>Trasy RTZ i GPX (*.rtz *.RTZ *.gpx *.GPX);;RTZ (*.rtz *.RTZ);;GPX (*.gpx *.GPX);;Wszystkie pliki (*)</source>
+        <translation>RTZ and GPX routes (*.rtz *.RTZ *.gpx *.GPX);;RTZ (*.rtz *.RTZ);;GPX (*.gpx *.GPX);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Eksport %1</source>
+        <translation>Export %1</translation>
+    </message>
+    <message>
+        <source>Nie ma planu do zapisania: najpierw otwórz trasę.</source>
+        <translation>No plan to save: open a route first.</translation>
+    </message>
+    <message>
+        <source>Nie udało się utworzyć dokumentu PDF.</source>
+        <translation>The PDF document could not be made.</translation>
+    </message>
+    <message>
+        <source>Nie udało się zapisać pliku %1: %2.</source>
+        <translation>The file %1 could not be written: %2.</translation>
+    </message>
+    <message>
+        <source>Zapisano plan w pliku %1.</source>
+        <translation>Plan saved in the file %1.</translation>
+    </message>
+    <message>
+        <source>Zapisano %1 próbkę w pliku %2.</source>
+        <translation>%1 sample saved in the file %2.</translation>
+    </message>
+    <message>
+        <source>Zapisano %1 próbki w pliku %2.</source>
+        <translation>%1 samples saved in the file %2.</translation>
+    </message>
+    <message>
+        <source>Zapisano %1 próbek w pliku %2.</source>
+        <translation>%1 samples saved in the file %2.</translation>
     </message>
 </context>
 </TS>

@@ -15,6 +15,7 @@
 #include "shell/unit5.h"
 #include "shell/unit6.h"
 #include "shell/unit7.h"
+#include "voyage/voyagewindow.h"
 #include "windowtest.h"
 
 #include <QFile>
@@ -43,6 +44,34 @@ class LanguagesTest : public QObject {
         QVERIFY(link.freshFix() && link.freshHeading());
     }
 
+    QTemporaryDir routes;
+
+    // A voyage worked out in the voyage plan, so that its map, timeline,
+    // events and summary hold texts: from the Arabian Sea west into the
+    // Atlantic, then north past 81° N, where no satellite rises; a hand-over,
+    // the calculator's regions and a stretch without a satellite to the end.
+    void openVoyage(navigation::Navigation &navigation)
+    {
+        const QString path = routes.filePath(QStringLiteral("rejs.rtz"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                   "<route xmlns=\"http://www.cirm.org/RTZ/1/1\" version=\"1.1\">\n"
+                   "<routeInfo routeName=\"Arabia Azory\"/>\n<waypoints>\n"
+                   "<waypoint id=\"1\"><position lat=\"12\" lon=\"60\"/></waypoint>\n"
+                   "<waypoint id=\"2\"><position lat=\"12\" lon=\"-20\"/></waypoint>\n"
+                   "<waypoint id=\"3\"><position lat=\"84\" lon=\"-20\"/></waypoint>\n"
+                   "</waypoints>\n<schedules><schedule id=\"1\"><calculated>\n"
+                   "<scheduleElement waypointId=\"1\" etd=\"2027-03-01T00:00:00Z\"/>\n"
+                   "<scheduleElement waypointId=\"3\" eta=\"2027-03-25T00:00:00Z\"/>\n"
+                   "</calculated></schedule></schedules>\n</route>\n");
+        file.close();
+        navigation.openVoyageRoute(path);
+        QVERIFY(QTest::qWaitFor([&navigation] { return !navigation.voyageWindow().busy(); }, 60000));
+        QVERIFY(navigation.voyageWindow().plan());
+        QCoreApplication::processEvents();  // the window laid out anew for the plan
+    }
+
     // Every window, each opened as the user opens it, with something in it.
     QList<QWidget *> openEveryWindow()
     {
@@ -63,7 +92,7 @@ class LanguagesTest : public QObject {
         navigation.showTracking();
         navigation.showConnection();
         navigation.showZones();
-        navigation.showVoyage();
+        openVoyage(navigation);
         for (QAction *entry : Form1->findChild<QMenu *>(QStringLiteral("navigationMenu"))->actions())
             if (entry->text() == QStringLiteral("&Licencje…"))
                 entry->trigger();

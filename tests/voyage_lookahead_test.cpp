@@ -159,6 +159,46 @@ TEST(LookAhead, AStretchWithoutASatelliteAndAHandOverWithTheLiveHysteresis)
     EXPECT_EQ(summary.last, aorE);
 }
 
+// The satellite in use lost, and another chosen at once: every challenger's
+// clock starts again against the new one. Off Casablanca a mast from 100° to
+// 200° off the bow, and three satellites: C highest (55°, due south), A
+// (42°, south-east) and B lowest (26°, south-west). Short legs, one sample
+// a minute: heading 040° only A and B are clear, and A is taken; heading
+// 090° C comes clear, 13° higher than A, for one sample; heading 000° it
+// hides A and C, and B is taken; heading 270° all three are clear. C then
+// takes over only once it has stood higher than B for a minute, not at
+// once on the minute it stood higher than A.
+TEST(LookAhead, AChallengersClockStartsAgainWhenTheSatelliteInUseIsLost)
+{
+    pointing::Installation installation;
+    installation.satellites = {{"A", 30, ""}, {"B", -50, ""}, {"C", 0, ""}};
+    installation.zones = {{"Maszt", 100, 200, 90}};
+    // At 12 knots, 0.2 miles a minute: leg by leg 90, 60, 60 and 390 s.
+    const auto next = [](std::pair<double, double> from, double course, double miles) {
+        const double radians = course * std::numbers::pi / 180;
+        return std::pair{from.first + miles * std::cos(radians) / 60,
+                         from.second + miles * std::sin(radians) / 60 / std::cos(from.first * std::numbers::pi / 180)};
+    };
+    std::vector<std::pair<double, double>> points{{30, 0}};
+    for (const auto &[course, miles] : {std::pair{40.0, 0.3}, {90.0, 0.2}, {0.0, 0.2}, {270.0, 1.3}})
+        points.push_back(next(points.back(), course, miles));
+    const auto result = voyage::lookAhead(sailing(points, 12), installation, 1, ",");
+    ASSERT_TRUE(result);
+    ASSERT_GE(result->samples.size(), 7u);
+    for (std::size_t i = 0; i < result->samples.size(); ++i)
+        ASSERT_EQ(result->samples[i].where.leg, i < 2 ? 0 : i < 4 ? int(i) - 1 : 3) << i;
+    const std::size_t a = 0, b = 1, c = 2;
+    EXPECT_EQ(result->samples[0].recommended, a);
+    EXPECT_EQ(result->samples[2].recommended, a);  // C higher for no minute yet
+    ASSERT_EQ(kinds(*result), (std::vector{AheadEvent::Kind::Handover, AheadEvent::Kind::Handover}));
+    EXPECT_EQ(result->events[0].sample, 3u);  // A hidden: B at once
+    EXPECT_EQ(result->events[0].from, a);
+    EXPECT_EQ(result->events[0].to, b);
+    EXPECT_EQ(result->events[1].sample, 5u);  // a minute after C came clear again
+    EXPECT_EQ(result->events[1].from, b);
+    EXPECT_EQ(result->events[1].to, c);
+}
+
 TEST(LookAhead, AStretchMayLastToTheArrivalAndKeepsEachReasonMet)
 {
     // North only, with a mask that AOR-E falls under on the way: the reason
@@ -175,6 +215,47 @@ TEST(LookAhead, AStretchMayLastToTheArrivalAndKeepsEachReasonMet)
     EXPECT_EQ(stretch.reasons[0].substr(0, stretch.reasons[0].find(',')), "AOR-E w strefie „Nadbudówka”");
     EXPECT_EQ(stretch.reasons[1].substr(0, stretch.reasons[1].find(',')), "AOR-E poniżej maski 20.5°");
     EXPECT_EQ(result->summary.secondsWithout, result->summary.end - result->summary.start);
+}
+
+// The distance run counts every leg before the sample's own: at an even
+// speed, without a stop, it is the speed times the time since the
+// departure, on every leg and at every waypoint, to the whole route at the
+// arrival. The timeline's distance axis is drawn from it.
+TEST(LookAhead, TheDistanceRunCountsEveryLegBefore)
+{
+    const voyage::TimedRoute route = sailing(boxOffGdansk, 10);
+    const auto result = voyage::lookAhead(route, pointing::Installation{}, 7, ",");
+    ASSERT_TRUE(result);
+    std::set<int> legs;
+    for (const voyage::SampleAhead &sample : result->samples) {
+        EXPECT_NEAR(sample.where.distanceRunNm, 10 * (sample.where.time - tenAM) / 3600, 1e-6)
+            << "leg " << sample.where.leg << " at " << voyage::formatTime(sample.where.time);
+        legs.insert(sample.where.leg);
+    }
+    EXPECT_EQ(legs, (std::set<int>{0, 1, 2}));
+    EXPECT_NEAR(result->samples.back().where.distanceRunNm, route.legNm[0] + route.legNm[1] + route.legNm[2], 1e-6);
+}
+
+// The reasons kept in English as well, one for one, so that a plan worked
+// out in one language is said in the other.
+TEST(LookAhead, KeepsEachReasonInEnglishAsWell)
+{
+    pointing::Installation installation = superstructure();
+    installation.mask = 20.5;
+    const auto result = voyage::lookAhead(sailing({{54.2, 18.7}, {54.8, 18.7}}, 12), installation, 5, ",");
+    ASSERT_TRUE(result);
+    ASSERT_EQ(result->events.size(), 1u);
+    const AheadEvent &stretch = result->events[0];
+    ASSERT_EQ(stretch.reasons.size(), 2u);
+    ASSERT_EQ(stretch.englishReasons.size(), 2u);
+    EXPECT_EQ(stretch.reason(0, language::Language::Polish), stretch.reasons[0]);
+    EXPECT_EQ(stretch.reason(0, language::Language::English),
+              "AOR-E in zone “Nadbudówka”, AOR-W below the 20,5° mask, IOR below the 20,5° mask, "
+              "POR below the horizon");
+    EXPECT_EQ(stretch.reason(1, language::Language::Polish), stretch.reasons[1]);
+    EXPECT_EQ(stretch.reason(1, language::Language::English),
+              "AOR-E below the 20,5° mask, AOR-W below the 20,5° mask, IOR below the 20,5° mask, "
+              "POR below the horizon");
 }
 
 TEST(LookAhead, SaysWhereTheCalculatorStopsOfferingARegion)

@@ -4,8 +4,11 @@
 // route files the test writes: a route with a schedule, one without times,
 // a broken file, a month at a step of a minute worked out while the event
 // loop turns (and cancelled), the installation changed, the exports, the
-// route on the map and the ship on the route.
+// route on the map and the ship on the route; every text in English and
+// back in Polish.
+#include "languagewalk.h"
 #include "voyage/planworker.h"
+#include "voyage/plantexts.h"
 #include "voyage/routetrace.h"
 #include "voyage/timeline.h"
 #include "voyage/timelineview.h"
@@ -28,6 +31,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <QTreeWidget>
 
 #include <cmath>
@@ -201,6 +205,7 @@ class VoyageWindowTest : public QObject {
 
 private slots:
     void init() { QVERIFY(dir.isValid()); }
+    void cleanup() { walk::switchTo(language::Language::Polish); }
 
     // ----------------------------------------------------------- timeline
 
@@ -656,6 +661,148 @@ private slots:
         window.setLivePosition(std::nullopt);
         QVERIFY(!timeline->timeline().now);
         QVERIFY(!map->mapData().ship);
+    }
+
+    // A route is drawn on the map as soon as it is read, where no plan is on
+    // the screen: before its plan is worked out, and while it waits for the
+    // times it lacks. A plan on the screen keeps its map until a new plan
+    // takes its place.
+    void routeOnTheMapBeforeItsPlan()
+    {
+        voyage::VoyageWindow window;
+        window.resize(1200, 800);
+        window.showWindow();
+        auto *map = child<worldmap::WorldMapView>(&window, "mapView");
+        QVERIFY(map->mapData().routes.empty());
+
+        window.openRoute(write(dir, QStringLiteral("bez-czasow.rtz"), kWithoutTimes));
+        QVERIFY(waitForWork(window));
+        QVERIFY(!window.plan());
+        QCOMPARE(map->mapData().routes.size(), std::size_t(1));
+        const worldmap::MapRoute &route = map->mapData().routes[0];
+        QCOMPARE(route.name, QStringLiteral("Bez czasów"));
+        QVERIFY(route.points.front() == (worldmap::LonLat{20.0, 33.5}));
+        QVERIFY(route.points.back() == (worldmap::LonLat{32.0, 33.0}));
+        QCOMPARE(map->mapData().satellites.size(), std::size_t(4));
+        QVERIFY(map->mapData().markers.empty());
+        const QImage picture = map->grab().toImage();
+        const worldmap::PixelPoint middle = map->projection().toPixel({26.0, 33.25});
+        QVERIFY(
+            near(picture, QPointF(middle.x, middle.y) * picture.devicePixelRatio(), worldmap::colours::route, 1, 30));
+        // A file that cannot be read leaves it there.
+        window.openRoute(dir.filePath(QStringLiteral("nie-ma-takiej.gpx")));
+        QVERIFY(waitForWork(window));
+        QCOMPARE(map->mapData().routes.size(), std::size_t(1));
+        QCOMPARE(map->mapData().routes[0].name, QStringLiteral("Bez czasów"));
+
+        // A route with times: on the map (zoomed to it, from the whole
+        // world) before its plan is on the screen.
+        voyage::VoyageWindow second;
+        second.showWindow();
+        auto *secondMap = child<worldmap::WorldMapView>(&second, "mapView");
+        bool drawnBeforePlan = false;
+        connect(secondMap, &worldmap::WorldMapView::viewChanged, &second, [&] {
+            drawnBeforePlan = drawnBeforePlan || (!second.plan() && !secondMap->mapData().routes.empty());
+        });
+        QVERIFY(openMediterranean(second));
+        QVERIFY(drawnBeforePlan);
+        QVERIFY(second.plan());
+        QCOMPARE(secondMap->mapData().markers.size(), std::size_t(1));
+
+        // With a plan on the screen, a route without times leaves its map.
+        second.openRoute(dir.filePath(QStringLiteral("bez-czasow.rtz")));
+        QVERIFY(waitForWork(second));
+        QCOMPARE(secondMap->mapData().routes[0].name, QStringLiteral("Morze Śródziemne"));
+        QCOMPARE(secondMap->mapData().markers.size(), std::size_t(1));
+    }
+
+    // Every text the window shows, in English at once when the language
+    // changes (those it made before the change too), and back in Polish
+    // byte for byte.
+    void everyTextInEnglishAndBack()
+    {
+        voyage::VoyageWindow window;
+        window.resize(1200, 800);
+        window.showWindow();
+        window.setInstallation(withZone("0.1-0:Wszędzie"));
+        QVERIFY(openMediterranean(window));
+        QByteArray broken = kMediterranean;
+        broken.replace("lat=\"33\"", "lat=\"93\"");
+        window.openRoute(write(dir, QStringLiteral("zepsuta.rtz"), broken));
+        QVERIFY(waitForWork(window));
+        auto *timeline = child<voyage::TimelineView>(&window, "timelineView");
+        auto *map = child<worldmap::WorldMapView>(&window, "mapView");
+        const auto everything = [&] {
+            QStringList texts = walk::textsOf(&window) + eventTexts(&window);
+            texts.removeIf([](const QString &line) { return line.contains(QStringLiteral("/qtooltip_label:")); });
+            for (const worldmap::MapMarker &marker : map->mapData().markers)
+                texts << marker.label;
+            return texts;
+        };
+        const QStringList polish = everything();
+        QVERIFY(message(&window).endsWith(QStringLiteral("Widać poprzedni plan, bez zmian.")));
+
+        walk::switchTo(language::Language::English);
+        // Nothing Polish but the route's name (and the map's own words, which
+        // are the map's).
+        QStringList english = walk::textsOf(&window);
+        english.removeIf([](const QString &line) { return line.contains(QStringLiteral("/mapView:")); });
+        english.replaceInStrings(QStringLiteral("Morze Śródziemne"), QStringLiteral("name"));
+        QCOMPARE(walk::withPolishLetters(english), QStringList());
+        QVERIFY2(message(&window).startsWith(QStringLiteral("Route file ")), qPrintable(message(&window)));
+        QVERIFY(message(&window).endsWith(
+            QStringLiteral(": latitude 93 outside the range -90 to 90. The previous plan is shown, unchanged.")));
+        QCOMPARE(eventTexts(&window),
+                 QStringList({QStringLiteral(
+                     "01.03.2027 00:00|no satellite from 01.03.2027 00:00 to the end of the voyage (2 d 0 h): "
+                     "AOR-E in zone “Wszędzie”, AOR-W below the 5° mask, IOR in zone “Wszędzie”, "
+                     "POR below the horizon; then: AOR-E in zone “Wszędzie”, AOR-W below the horizon, "
+                     "IOR in zone “Wszędzie”, POR below the horizon"),
+                              QStringLiteral("02.03.2027 04:00|calculator stops showing AOR-W")}));
+        QCOMPARE(child<QLabel>(&window, "summaryLabel")->text(),
+                 QStringLiteral("Plan of route “Morze Śródziemne”: From 01.03.2027 00:00 to 03.03.2027 00:00 UTC "
+                                "(2 d 0 h), 289 samples every 10 min; hand-overs: 0; no satellite: 1 time, 2 d 0 h "
+                                "in all; at the start none, at the end none."));
+        QCOMPARE(child<QLabel>(&window, "routeValue")->text(),
+                 QStringLiteral("“Morze Śródziemne” — 2 waypoints, file srodziemne.rtz (with passage times)"));
+        QCOMPARE(map->mapData().markers.size(), std::size_t(1));
+        QCOMPARE(map->mapData().markers[0].label, QStringLiteral("no satellite (2 d 0 h)"));
+        QCOMPARE(timeline->accessibleName(), QStringLiteral("Satellite elevation chart"));
+        QVERIFY2(timeline->accessibleDescription().contains(
+                     QStringLiteral("No satellite to use: from 01.03.2027 00:00 to 03.03.2027 00:00 (2 d 0 h).")),
+                 qPrintable(timeline->accessibleDescription()));
+        QCOMPARE(voyage::dayText(window.plan()->timed.start(), true), QStringLiteral("1 Mar 2027"));
+        // The figures under the mouse.
+        const TimelineGeometry g(timeline->timeline(), timeline->size());
+        const QPoint at(int(g.xOfSample(144)), 100);
+        QHelpEvent help(QEvent::ToolTip, at, timeline->mapToGlobal(at));
+        QCoreApplication::sendEvent(timeline, &help);
+        QCOMPARE(QToolTip::text().split(u'\n'),
+                 QStringList({QStringLiteral("02.03.2027 00:00 UTC, 302 NM from departure"),
+                              QStringLiteral("33°15,0′ N 26°00,5′ E, course over ground 92,8°"),
+                              QStringLiteral("AOR-E: elevation 31,4°, azimuth 238,2°, from bow 145,4° — in zone "
+                                             "“Wszędzie”"),
+                              QStringLiteral("AOR-W: elevation -0,3°, azimuth 264,5°, from bow 171,7° — below the "
+                                             "horizon"),
+                              QStringLiteral("IOR: elevation 33,7°, azimuth 124,6°, from bow 31,7° — in zone "
+                                             "“Wszędzie”"),
+                              QStringLiteral("POR: elevation -52,8°, azimuth 44,1°, from bow 311,3° — below the "
+                                             "horizon"),
+                              QStringLiteral("Satellite to use: none")}));
+        QToolTip::hideText();
+        // What is written now is in English too.
+        const QString csv = dir.filePath(QStringLiteral("samples.csv"));
+        QCOMPARE(window.exportCsv(csv), std::nullopt);
+        QFile samples(csv);
+        QVERIFY(samples.open(QIODevice::ReadOnly));
+        QVERIFY(samples.readLine().startsWith("UTC time,latitude,longitude,course over ground,AOR-E elevation"));
+        QCOMPARE(message(&window), QStringLiteral("289 samples saved in the file %1.").arg(QDir::toNativeSeparators(csv)));
+
+        walk::switchTo(language::Language::Polish);
+        QCOMPARE(message(&window), QStringLiteral("Zapisano 289 próbek w pliku %1.").arg(QDir::toNativeSeparators(csv)));
+        window.openRoute(write(dir, QStringLiteral("zepsuta.rtz"), broken));
+        QVERIFY(waitForWork(window));
+        QCOMPARE(everything(), polish);
     }
 
     // The line of the route and the point nearest to a position on it.

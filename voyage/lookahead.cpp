@@ -106,6 +106,7 @@ struct LookAhead::State {
     std::vector<std::optional<calc::Satellite>> regions;  // for each satellite of the list
     std::string separator;
     pointing::Recommender recommender;
+    pointing::Recommender english;  // only its words: why no satellite is usable, in English
     std::vector<char> offered;  // for each satellite: the calculator offered it at the last sample
     std::optional<std::size_t> openStretch;  // the event of the stretch still running
     // The threads' own windows (the first is the caller's); the samples
@@ -124,7 +125,8 @@ struct LookAhead::State {
           unsigned threads)
         : sampler(checked(route, stepMinutes), stepMinutes),
           separator(std::move(sep)),
-          recommender(std::numeric_limits<double>::infinity(), separator)
+          recommender(std::numeric_limits<double>::infinity(), separator),
+          english(std::numeric_limits<double>::infinity(), separator, language::Language::English)
     {
         result.installation = std::move(installation);
         result.stepMinutes = stepMinutes;
@@ -265,15 +267,15 @@ struct LookAhead::State {
                 AheadEvent event;
                 event.kind = AheadEvent::Kind::NoSatellite;
                 event.sample = i;
-                event.reasons.push_back(recommender.reasonForNone(judgement));
                 openStretch = result.events.size();
                 result.events.push_back(std::move(event));
                 ++result.summary.stretches;
-            } else {
-                std::vector<std::string> &reasons = result.events[*openStretch].reasons;
-                std::string reason = recommender.reasonForNone(judgement);
-                if (std::find(reasons.begin(), reasons.end(), reason) == reasons.end())
-                    reasons.push_back(std::move(reason));
+            }
+            AheadEvent &stretch = result.events[*openStretch];
+            std::string reason = recommender.reasonForNone(judgement);
+            if (std::find(stretch.reasons.begin(), stretch.reasons.end(), reason) == stretch.reasons.end()) {
+                stretch.reasons.push_back(std::move(reason));
+                stretch.englishReasons.push_back(english.reasonForNone(judgement));
             }
         } else if (openStretch) {
             closeStretch(i, s.time, false);

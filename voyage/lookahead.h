@@ -87,7 +87,17 @@ struct AheadEvent {
     bool endsWithVoyage = false;    // a stretch that lasts to the last sample
     std::size_t from = 0, to = 0;   // a hand-over: places in the satellite list
     std::size_t satellite = 0;      // calculator events: its place in the list
-    std::vector<std::string> reasons;  // a stretch: why none is usable (pointing::Recommendation::reason), each once, in order
+    // A stretch: why none is usable (pointing::Recommendation::reason), each
+    // once, in order: in Polish, and the same in English one for one, so that
+    // a plan worked out in one language is said in the other.
+    std::vector<std::string> reasons;
+    std::vector<std::string> englishReasons;
+
+    // Reason r in the language (the Polish where no English was kept).
+    const std::string &reason(std::size_t r, language::Language language) const
+    {
+        return language == language::Language::English && r < englishReasons.size() ? englishReasons[r] : reasons[r];
+    }
 };
 
 struct AheadSummary {

@@ -3,6 +3,7 @@
 #include "voyage/plantexts.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -68,7 +69,8 @@ void paintPlanPage(QPainter &painter, const QRectF &page, const VoyagePlan &plan
     painter.setPen(Qt::black);
     painter.setFont(pageFont(17, true));
     const QString name = routeName(plan.timed.route);
-    y += drawWrapped(painter, QStringLiteral("Plan podróży: ") + name, page.left(), y, page.width(), page.bottom())
+    y += drawWrapped(painter, QCoreApplication::translate("PlanPage", "Plan podróży: %1").arg(name), page.left(), y,
+                     page.width(), page.bottom())
              .value_or(0);
     painter.setFont(pageFont(9.5));
     for (const QString &line :
@@ -96,14 +98,14 @@ void paintPlanPage(QPainter &painter, const QRectF &page, const VoyagePlan &plan
     painter.setPen(Qt::black);
     painter.setFont(pageFont(10.5, true));
     double at = eventsArea.top();
-    const QString title = QStringLiteral("Zdarzenia");
+    const QString title = QCoreApplication::translate("PlanPage", "Zdarzenia");
     at += drawWrapped(painter, title, eventsArea.left(), at, eventsArea.width(), page.bottom()).value_or(0) + 3;
     painter.setFont(pageFont(8.5));
     const QFontMetricsF metrics(painter.font(), painter.device());
     const std::vector<AheadEvent> &events = plan.ahead.events;
     if (events.empty())
-        drawWrapped(painter, QStringLiteral("Brak zdarzeń: cały czas ten sam satelita."), eventsArea.left(), at,
-                    eventsArea.width(), eventsArea.bottom());
+        drawWrapped(painter, QCoreApplication::translate("PlanPage", "Brak zdarzeń: cały czas ten sam satelita."),
+                    eventsArea.left(), at, eventsArea.width(), eventsArea.bottom());
     const double reserve = 2 * metrics.lineSpacing();  // for the line that says how many are left out
     for (std::size_t i = 0; i < events.size(); ++i) {
         const Sample &where = plan.ahead.samples[events[i].sample].where;
@@ -117,10 +119,14 @@ void paintPlanPage(QPainter &painter, const QRectF &page, const VoyagePlan &plan
         if (!height) {
             const std::size_t left = events.size() - i;
             drawWrapped(painter,
-                        QStringLiteral("… i jeszcze %1 %2 (wszystkie w oknie programu)")
-                            .arg(countText(left),
-                                 counted(left, QStringLiteral("zdarzenie"), QStringLiteral("zdarzenia"),
-                                         QStringLiteral("zdarzeń"))),
+                        counted(left,
+                                QCoreApplication::translate("PlanPage",
+                                                            "… i jeszcze %1 zdarzenie (wszystkie w oknie programu)"),
+                                QCoreApplication::translate("PlanPage",
+                                                            "… i jeszcze %1 zdarzenia (wszystkie w oknie programu)"),
+                                QCoreApplication::translate("PlanPage",
+                                                            "… i jeszcze %1 zdarzeń (wszystkie w oknie programu)"))
+                            .arg(countText(left)),
                         eventsArea.left(), at, eventsArea.width(), eventsArea.bottom());
             break;
         }
@@ -141,7 +147,8 @@ QByteArray planPdf(const VoyagePlan &plan, const worldmap::MapData &map, const T
                                          QPageLayout::Millimeter));
         writer.setResolution(300);
         writer.setCreator(QStringLiteral("INMARSAT B"));
-        writer.setTitle(QStringLiteral("Plan podróży: %1").arg(QString::fromStdString(plan.timed.route.name)));
+        writer.setTitle(QCoreApplication::translate("PlanPage", "Plan podróży: %1")
+                            .arg(QString::fromStdString(plan.timed.route.name)));
         QPainter painter;
         if (!painter.begin(&writer))
             return {};

@@ -1,6 +1,6 @@
 // The voyage plan on one page, for a PDF: the title and the route, the
 // summary, the map, the events and the timeline, painted with the same
-// pictures as the window shows.
+// pictures as the window shows, in the windows' language.
 #pragma once
 
 #include "voyage/timeline.h"

@@ -1,5 +1,8 @@
 #include "voyage/plantexts.h"
 
+#include "language/translation.h"
+
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QStringList>
@@ -23,10 +26,16 @@ QString utcMinuteText(double utcSeconds) { return utcMinute(utcSeconds).toString
 
 QString dayText(double utcSeconds, bool withYear)
 {
-    static const char *const months[] = {"sty", "lut", "mar", "kwi", "maj", "cze",
-                                         "lip", "sie", "wrz", "paź", "lis", "gru"};
+    static const char *const months[] = {
+        QT_TRANSLATE_NOOP("PlanTexts", "sty"), QT_TRANSLATE_NOOP("PlanTexts", "lut"),
+        QT_TRANSLATE_NOOP("PlanTexts", "mar"), QT_TRANSLATE_NOOP("PlanTexts", "kwi"),
+        QT_TRANSLATE_NOOP("PlanTexts", "maj"), QT_TRANSLATE_NOOP("PlanTexts", "cze"),
+        QT_TRANSLATE_NOOP("PlanTexts", "lip"), QT_TRANSLATE_NOOP("PlanTexts", "sie"),
+        QT_TRANSLATE_NOOP("PlanTexts", "wrz"), QT_TRANSLATE_NOOP("PlanTexts", "paź"),
+        QT_TRANSLATE_NOOP("PlanTexts", "lis"), QT_TRANSLATE_NOOP("PlanTexts", "gru")};
     const QDate date = utcMinute(utcSeconds).date();
-    QString text = QStringLiteral("%1 %2").arg(date.day()).arg(QString::fromUtf8(months[date.month() - 1]));
+    QString text = QStringLiteral("%1 %2").arg(date.day()).arg(
+        QCoreApplication::translate("PlanTexts", months[date.month() - 1]));
     if (withYear)
         text += QStringLiteral(" %1").arg(date.year());
     return text;
@@ -83,13 +92,14 @@ QString counted(std::size_t count, const QString &one, const QString &few, const
 
 QString routeName(const Route &route)
 {
-    return route.name.empty() ? QStringLiteral("bez nazwy") : QStringLiteral("„%1”").arg(fromUtf8(route.name));
+    return route.name.empty() ? QCoreApplication::translate("PlanTexts", "bez nazwy")
+                              : QCoreApplication::translate("PlanTexts", "„%1”").arg(fromUtf8(route.name));
 }
 
 QString satelliteName(const AheadResult &result, std::optional<std::size_t> index)
 {
     if (!index || *index >= result.installation.satellites.size())
-        return QStringLiteral("brak");
+        return QCoreApplication::translate("PlanTexts", "brak", "no satellite");
     return fromUtf8(result.installation.satellites[*index].name);
 }
 
@@ -97,27 +107,32 @@ QString eventText(const AheadResult &result, const AheadEvent &event)
 {
     switch (event.kind) {
     case AheadEvent::Kind::Handover:
-        return QStringLiteral("zmiana satelity %1 → %2")
+        return QCoreApplication::translate("PlanTexts", "zmiana satelity %1 → %2")
             .arg(satelliteName(result, event.from), satelliteName(result, event.to));
     case AheadEvent::Kind::NoSatellite: {
         const double from = result.samples[event.sample].where.time;
         const double to = result.samples[event.endSample].where.time;
-        QString text = QStringLiteral("brak satelity od %1 %2 (%3)")
-                           .arg(utcMinuteText(from),
-                                event.endsWithVoyage ? QStringLiteral("do końca podróży")
-                                                     : QStringLiteral("do ") + utcMinuteText(to),
-                                durationText(to - from));
-        for (std::size_t r = 0; r < event.reasons.size(); ++r)
-            text += (r == 0       ? QStringLiteral(": ")
-                         : r == 1 ? QStringLiteral("; potem: ")
-                                  : QStringLiteral("; ")) +
-                fromUtf8(event.reasons[r]);
+        QString text = event.endsWithVoyage
+            ? QCoreApplication::translate("PlanTexts", "brak satelity od %1 do końca podróży (%2)")
+                  .arg(utcMinuteText(from), durationText(to - from))
+            : QCoreApplication::translate("PlanTexts", "brak satelity od %1 do %2 (%3)")
+                  .arg(utcMinuteText(from), utcMinuteText(to), durationText(to - from));
+        // The reason at its start, then each other met along it.
+        const language::Language language = language::current();
+        for (std::size_t r = 0; r < event.reasons.size(); ++r) {
+            const QString reason = fromUtf8(event.reason(r, language));
+            text = r == 0 ? QStringLiteral("%1: %2").arg(text, reason)
+                : r == 1  ? QCoreApplication::translate("PlanTexts", "%1; potem: %2").arg(text, reason)
+                          : QStringLiteral("%1; %2").arg(text, reason);
+        }
         return text;
     }
     case AheadEvent::Kind::CalculatorOffers:
-        return QStringLiteral("kalkulator zaczyna podawać %1").arg(satelliteName(result, event.satellite));
+        return QCoreApplication::translate("PlanTexts", "kalkulator zaczyna podawać %1")
+            .arg(satelliteName(result, event.satellite));
     case AheadEvent::Kind::CalculatorStops:
-        return QStringLiteral("kalkulator przestaje podawać %1").arg(satelliteName(result, event.satellite));
+        return QCoreApplication::translate("PlanTexts", "kalkulator przestaje podawać %1")
+            .arg(satelliteName(result, event.satellite));
     }
     return QString();
 }
@@ -144,57 +159,60 @@ QString routeText(const TimedRoute &route, const std::optional<Departure> &depar
     for (const double leg : route.legNm)
         length += leg;
     const std::size_t points = route.route.waypoints.size();
-    QString text =
-        QStringLiteral("Plik %1 (%2 %3), %4 %5, %6 Mm; ")
-            .arg(QFileInfo(QString::fromStdString(route.route.file)).fileName(),
-                 fromUtf8(std::string(name(route.route.format))), fromUtf8(route.route.version), countText(points),
-                 counted(points, QStringLiteral("punkt"), QStringLiteral("punkty"), QStringLiteral("punktów")),
-                 countText(std::size_t(std::llround(length))));
+    QString text = counted(points, QCoreApplication::translate("PlanTexts", "Plik %1 (%2 %3), %4 punkt, %5 Mm; "),
+                           QCoreApplication::translate("PlanTexts", "Plik %1 (%2 %3), %4 punkty, %5 Mm; "),
+                           QCoreApplication::translate("PlanTexts", "Plik %1 (%2 %3), %4 punktów, %5 Mm; "))
+                       .arg(QFileInfo(QString::fromStdString(route.route.file)).fileName(),
+                            fromUtf8(std::string(name(route.route.format))), fromUtf8(route.route.version),
+                            countText(points), countText(std::size_t(std::llround(length))));
     if (departure)
-        text += QStringLiteral("wyjście %1 UTC z prędkością %2 w%3; ")
-                    .arg(utcMinuteText(departure->time), tenthsText(departure->speedKnots, separator),
-                         route.route.schedule ? QStringLiteral(" zamiast czasów z pliku") : QString());
+        text += (route.route.schedule ? QCoreApplication::translate(
+                                            "PlanTexts", "wyjście %1 UTC z prędkością %2 w zamiast czasów z pliku; ")
+                                      : QCoreApplication::translate("PlanTexts", "wyjście %1 UTC z prędkością %2 w; "))
+                    .arg(utcMinuteText(departure->time), tenthsText(departure->speedKnots, separator));
     else
-        text += QStringLiteral("czasy z pliku; ");
-    return text + QStringLiteral("krok %1 min.").arg(shortText(stepMinutes, separator));
+        text += QCoreApplication::translate("PlanTexts", "czasy z pliku; ");
+    return text + QCoreApplication::translate("PlanTexts", "krok %1 min.").arg(shortText(stepMinutes, separator));
 }
 
 QString installationText(const pointing::Installation &installation, const QString &separator)
 {
-    QString text = QStringLiteral("Maska elewacji %1; ").arg(degreesText(installation.mask, separator));
+    QString text =
+        QCoreApplication::translate("PlanTexts", "Maska elewacji %1; ").arg(degreesText(installation.mask, separator));
     if (installation.zones.empty()) {
-        text += QStringLiteral("bez stref zasłoniętych; ");
+        text += QCoreApplication::translate("PlanTexts", "bez stref zasłoniętych; ");
     } else {
         QStringList zones;
         for (const pointing::Zone &zone : installation.zones)
-            zones << QStringLiteral("%1 %2–%3 poniżej %4")
+            zones << QCoreApplication::translate("PlanTexts", "%1 %2–%3 poniżej %4")
                          .arg(fromUtf8(zone.name), degreesText(zone.from, separator), degreesText(zone.to, separator),
                               degreesText(zone.elevation, separator));
-        text += QStringLiteral("strefy zasłonięte (od dziobu): %1; ").arg(zones.join(QStringLiteral(", ")));
+        text += QCoreApplication::translate("PlanTexts", "strefy zasłonięte (od dziobu): %1; ")
+                    .arg(zones.join(QStringLiteral(", ")));
     }
     QStringList satellites;
     for (const pointing::SatelliteEntry &satellite : installation.satellites)
         satellites << fromUtf8(satellite.name) + u' ' + longitudeText(satellite.longitude, separator);
-    return text + QStringLiteral("satelity: %1.").arg(satellites.join(QStringLiteral(", ")));
+    return text + QCoreApplication::translate("PlanTexts", "satelity: %1.").arg(satellites.join(QStringLiteral(", ")));
 }
 
 QString summaryText(const AheadResult &result, const QString &separator)
 {
     const AheadSummary &s = result.summary;
     QString text =
-        QStringLiteral("Od %1 do %2 UTC (%3), %4 %5 co %6 min; ")
+        counted(s.samples, QCoreApplication::translate("PlanTexts", "Od %1 do %2 UTC (%3), %4 próbka co %5 min; "),
+                QCoreApplication::translate("PlanTexts", "Od %1 do %2 UTC (%3), %4 próbki co %5 min; "),
+                QCoreApplication::translate("PlanTexts", "Od %1 do %2 UTC (%3), %4 próbek co %5 min; "))
             .arg(utcMinuteText(s.start), utcMinuteText(s.end), durationText(s.end - s.start), countText(s.samples),
-                 counted(s.samples, QStringLiteral("próbka"), QStringLiteral("próbki"), QStringLiteral("próbek")),
                  shortText(result.stepMinutes, separator));
-    text += QStringLiteral("zmian satelity: %1; ").arg(s.handovers);
+    text += QCoreApplication::translate("PlanTexts", "zmian satelity: %1; ").arg(s.handovers);
     if (s.stretches)
-        text += QStringLiteral("bez satelity: %1 %2, razem %3; ")
-                    .arg(s.stretches)
-                    .arg(counted(s.stretches, QStringLiteral("raz"), QStringLiteral("razy"), QStringLiteral("razy")),
-                         durationText(s.secondsWithout));
+        text += (s.stretches == 1 ? QCoreApplication::translate("PlanTexts", "bez satelity: %1 raz, razem %2; ")
+                                  : QCoreApplication::translate("PlanTexts", "bez satelity: %1 razy, razem %2; "))
+                    .arg(QString::number(s.stretches), durationText(s.secondsWithout));
     else
-        text += QStringLiteral("zawsze jest satelita do użycia; ");
-    text += QStringLiteral("na początku %1, na końcu %2.")
+        text += QCoreApplication::translate("PlanTexts", "zawsze jest satelita do użycia; ");
+    text += QCoreApplication::translate("PlanTexts", "na początku %1, na końcu %2.")
                 .arg(satelliteName(result, s.first), satelliteName(result, s.last));
     return text;
 }

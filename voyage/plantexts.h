@@ -1,6 +1,8 @@
-// The voyage plan in words, in Polish: times in UTC, durations, numbers,
-// the events of the look-ahead and its summary, as the window, its pictures
-// and its PDF page show them.
+// The voyage plan in words, in the windows' language (Polish or English,
+// language::current(), as Qt's translators have it when called): times in
+// UTC, durations, numbers, the events of the look-ahead and its summary, as
+// the window, its pictures and its PDF page show them. Numbers keep the
+// regional decimal separator in either language.
 #pragma once
 
 #include "pointing/configuration.h"
@@ -16,7 +18,7 @@ namespace voyage {
 
 // "05.09.2027 14:00": UTC, to the nearest minute.
 QString utcMinuteText(double utcSeconds);
-// "5 wrz" and, with the year, "5 wrz 2027": the UTC date.
+// "5 wrz" and, with the year, "5 wrz 2027" ("5 Sep 2027"): the UTC date.
 QString dayText(double utcSeconds, bool withYear = false);
 // "14:00": the UTC time of day, to the nearest minute.
 QString clockText(double utcSeconds);
@@ -28,10 +30,13 @@ QString tenthsText(double value, const QString &separator);
 QString shortText(double value, const QString &separator);
 // "38 504": a count with its thousands apart.
 QString countText(std::size_t count);
-// The word after a count in Polish: 1 `one`, 2–4 (not 12–14) `few`, else `many`.
+// Of three whole phrases, the one a count takes in Polish: 1 `one`, 2–4 (not
+// 12–14) `few`, else `many`. Their English has the singular in `one` and
+// the plural in the others.
 QString counted(std::size_t count, const QString &one, const QString &few, const QString &many);
 
-// "„Kanał La Manche – Singapur”", or "bez nazwy" for a route without one.
+// "„Kanał La Manche – Singapur”" (in English “…”), or "bez nazwy" for a
+// route without one.
 QString routeName(const Route &route);
 
 // A satellite of the result's installation by its place; "brak" for none.

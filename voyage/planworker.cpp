@@ -24,7 +24,16 @@ void PlanWorker::start(PlanRequest request)
     cancel();
     auto job = std::make_shared<Job>();
     job->thread = QThread::create([this, job, request = std::move(request)] {
-        auto outcome = std::make_shared<PlanOutcome>(computePlan(request, job->cancel, job->done, job->total));
+        const auto read = [this, job](const Route &route) {
+            QMetaObject::invokeMethod(
+                this,
+                [this, job, route] {
+                    if (job == current_)
+                        emit routeRead(route);
+                },
+                Qt::QueuedConnection);
+        };
+        auto outcome = std::make_shared<PlanOutcome>(computePlan(request, job->cancel, job->done, job->total, read));
         // This object outlives the thread: its destructor waits for it.
         QMetaObject::invokeMethod(
             this, [this, job, outcome] { end(job, std::move(*outcome)); }, Qt::QueuedConnection);

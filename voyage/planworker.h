@@ -37,6 +37,9 @@ public:
     std::size_t total() const;
 
 signals:
+    // The newest request's route, read whole, while it is still being
+    // timed and worked out (its outcome follows).
+    void routeRead(const voyage::Route &route);
     // The newest request's outcome, unless it was cancelled.
     void finished(const voyage::PlanOutcome &outcome);
 

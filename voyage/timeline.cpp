@@ -2,6 +2,7 @@
 
 #include "voyage/plantexts.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPaintDevice>
@@ -151,7 +152,7 @@ Ticks distanceTicks(const TimelineGeometry &g)
     while (step * perMile < tickSpacing && step < 1e7)
         step *= std::lround(step / std::pow(10.0, std::floor(std::log10(step)))) == 2 ? 2.5 : 2;
     Ticks ticks;
-    ticks.title = QStringLiteral("droga od wyjścia, Mm");
+    ticks.title = QCoreApplication::translate("Timeline", "droga od wyjścia, Mm");
     for (double d = std::ceil(g.first() / step) * step; d <= g.last(); d += step)
         ticks.major.push_back({d, countText(std::size_t(std::llround(d)))});
     return ticks;
@@ -222,7 +223,8 @@ void paintLegend(QPainter &painter, const Timeline &timeline, const QSizeF &size
         painter.drawText(QPointF(x + 18, baseline), satellite.name);
         x += width;
     }
-    const QString mask = QStringLiteral("maska %1°").arg(shortText(timeline.mask, timeline.separator));
+    const QString mask =
+        QCoreApplication::translate("Timeline", "maska %1°").arg(shortText(timeline.mask, timeline.separator));
     const auto swatch = [&](const QString &text, auto draw) {
         const double width = 18 + metrics.horizontalAdvance(text) + 12;
         if (!room(width))
@@ -239,8 +241,8 @@ void paintLegend(QPainter &painter, const Timeline &timeline, const QSizeF &size
     };
     const auto blocked = [&](const QRectF &r) { painter.fillRect(r, timelineColours::blocked(timelineColours::text)); };
     const auto none = [&](const QRectF &r) { painter.fillRect(r, timelineColours::noSatellite); };
-    if (swatch(mask, dashes) && swatch(QStringLiteral("zasłonięty"), blocked))
-        swatch(QStringLiteral("brak satelity"), none);
+    if (swatch(mask, dashes) && swatch(QCoreApplication::translate("Timeline", "zasłonięty"), blocked))
+        swatch(QCoreApplication::translate("Timeline", "brak satelity"), none);
 }
 
 // ---------------------------------------------------------------------------
@@ -403,7 +405,7 @@ void paintNow(QPainter &painter, const QSizeF &size, const Timeline &timeline)
     painter.fillRect(QRectF(x - 1, plot.top(), 2, plot.height()), timelineColours::now);
     painter.setFont(labelFont(11, true));
     const QFontMetricsF metrics(painter.font());
-    const QString label = QStringLiteral("teraz");
+    const QString label = QCoreApplication::translate("Timeline", "teraz");
     const double width = metrics.horizontalAdvance(label);
     const double left = x + width + 8 <= plot.right() ? x + 5 : x - width - 5;
     drawLabel(painter, QPointF(left, plot.bottom() - 4 - metrics.descent()), label, timelineColours::now);
@@ -462,16 +464,20 @@ QString describeTimeline(const Timeline &timeline)
     QStringList sentences;
     const std::size_t count = timeline.time.size();
     if (count == 0)
-        return QStringLiteral("Wykres elewacji satelitów: brak planu podróży.");
+        return QCoreApplication::translate("Timeline", "Wykres elewacji satelitów: brak planu podróży.");
     const double start = timeline.time.front(), end = timeline.time.back();
-    QString span = QStringLiteral("Wykres elewacji satelitów od %1 do %2 UTC (%3)")
-                       .arg(utcMinuteText(start), utcMinuteText(end), durationText(end - start));
-    span += timeline.axis == TimelineAxis::Time
-        ? QStringLiteral("; oś pozioma: czas UTC.")
-        : QStringLiteral("; oś pozioma: droga od wyjścia, od 0 do %1 Mm.")
-              .arg(countText(std::size_t(std::llround(timeline.distanceNm.back()))));
-    sentences << span;
-    sentences << QStringLiteral("Maska elewacji %1°.").arg(shortText(timeline.mask, separator));
+    sentences << (timeline.axis == TimelineAxis::Time
+                      ? QCoreApplication::translate("Timeline",
+                                                    "Wykres elewacji satelitów od %1 do %2 UTC (%3); oś pozioma: "
+                                                    "czas UTC.")
+                            .arg(utcMinuteText(start), utcMinuteText(end), durationText(end - start))
+                      : QCoreApplication::translate("Timeline",
+                                                    "Wykres elewacji satelitów od %1 do %2 UTC (%3); oś pozioma: "
+                                                    "droga od wyjścia, od 0 do %4 Mm.")
+                            .arg(utcMinuteText(start), utcMinuteText(end), durationText(end - start),
+                                 countText(std::size_t(std::llround(timeline.distanceNm.back())))));
+    sentences << QCoreApplication::translate("Timeline", "Maska elewacji %1°.")
+                     .arg(shortText(timeline.mask, separator));
 
     // How long each sample stands for: up to the next one.
     const auto duration = [&](std::size_t i) { return i + 1 < count ? timeline.time[i + 1] - timeline.time[i] : 0.0; };
@@ -481,58 +487,67 @@ QString describeTimeline(const Timeline &timeline)
             continue;
         const auto highest = std::max_element(satellite.elevation.begin(), satellite.elevation.end());
         if (*highest <= 0) {
-            sentences << QStringLiteral("%1: cały czas pod horyzontem.").arg(satellite.name);
+            sentences << QCoreApplication::translate("Timeline", "%1: cały czas pod horyzontem.").arg(satellite.name);
             continue;
         }
         double above = 0;
         for (std::size_t i = 0; i < count; ++i)
             if (satellite.elevation[i] >= timeline.mask)
                 above += duration(i);
-        QString text = QStringLiteral("%1: najwyżej %2° (%3), ponad maską przez %4% czasu")
-                           .arg(satellite.name, tenthsText(*highest, separator),
-                                utcMinuteText(timeline.time[std::size_t(highest - satellite.elevation.begin())]))
-                           .arg(std::lround(100 * above / total));
-        if (!satellite.blocked.empty()) {
-            double blocked = 0;
-            for (const TimelineStretch &stretch : satellite.blocked)
-                blocked += timeline.time[stretch.end] - timeline.time[stretch.first];
-            text += QStringLiteral(", zasłonięty %1 %2, razem %3")
-                        .arg(satellite.blocked.size())
-                        .arg(counted(satellite.blocked.size(), QStringLiteral("raz"), QStringLiteral("razy"),
-                                     QStringLiteral("razy")),
-                             durationText(blocked));
+        const QString highestText = tenthsText(*highest, separator);
+        const QString when = utcMinuteText(timeline.time[std::size_t(highest - satellite.elevation.begin())]);
+        const QString percent = QString::number(std::lround(100 * above / total));
+        if (satellite.blocked.empty()) {
+            sentences << QCoreApplication::translate("Timeline", "%1: najwyżej %2° (%3), ponad maską przez %4% czasu.")
+                             .arg(satellite.name, highestText, when, percent);
+            continue;
         }
-        sentences << text + u'.';
+        double blocked = 0;
+        for (const TimelineStretch &stretch : satellite.blocked)
+            blocked += timeline.time[stretch.end] - timeline.time[stretch.first];
+        sentences << (satellite.blocked.size() == 1
+                          ? QCoreApplication::translate(
+                                "Timeline",
+                                "%1: najwyżej %2° (%3), ponad maską przez %4% czasu, zasłonięty %5 raz, razem %6.")
+                          : QCoreApplication::translate(
+                                "Timeline",
+                                "%1: najwyżej %2° (%3), ponad maską przez %4% czasu, zasłonięty %5 razy, razem %6."))
+                         .arg(satellite.name, highestText, when, percent, QString::number(satellite.blocked.size()),
+                              durationText(blocked));
     }
 
+    // The first few of a list, and how many more there are.
     constexpr std::size_t listed = 10;
-    const auto more = [](std::size_t all) {
-        return all > listed ? QStringLiteral("; … i jeszcze %1").arg(all - listed) : QString();
+    const auto list = [](const QString &all, const QString &first, const QStringList &items, std::size_t count) {
+        const QString joined = items.join(QStringLiteral("; "));
+        return count > listed ? first.arg(joined, QString::number(count - listed)) : all.arg(joined);
     };
     if (timeline.handovers.empty()) {
-        sentences << QStringLiteral("Bez zmian satelity.");
+        sentences << QCoreApplication::translate("Timeline", "Bez zmian satelity.");
     } else {
         QStringList items;
         for (std::size_t i = 0; i < timeline.handovers.size() && i < listed; ++i) {
             const TimelineHandover &h = timeline.handovers[i];
             items << QStringLiteral("%1 %2 → %3").arg(utcMinuteText(timeline.time[h.sample]), h.from, h.to);
         }
-        sentences << QStringLiteral("Zmiany satelity: %1%2.")
-                         .arg(items.join(QStringLiteral("; ")), more(timeline.handovers.size()));
+        sentences << list(QCoreApplication::translate("Timeline", "Zmiany satelity: %1."),
+                          QCoreApplication::translate("Timeline", "Zmiany satelity: %1; … i jeszcze %2."), items,
+                          timeline.handovers.size());
     }
     if (!timeline.noSatellite.empty()) {
         QStringList items;
         for (std::size_t i = 0; i < timeline.noSatellite.size() && i < listed; ++i) {
             const TimelineStretch &s = timeline.noSatellite[i];
-            items << QStringLiteral("od %1 do %2 (%3)")
+            items << QCoreApplication::translate("Timeline", "od %1 do %2 (%3)")
                          .arg(utcMinuteText(timeline.time[s.first]), utcMinuteText(timeline.time[s.end]),
                               durationText(timeline.time[s.end] - timeline.time[s.first]));
         }
-        sentences << QStringLiteral("Bez satelity do użycia: %1%2.")
-                         .arg(items.join(QStringLiteral("; ")), more(timeline.noSatellite.size()));
+        sentences << list(QCoreApplication::translate("Timeline", "Bez satelity do użycia: %1."),
+                          QCoreApplication::translate("Timeline", "Bez satelity do użycia: %1; … i jeszcze %2."), items,
+                          timeline.noSatellite.size());
     }
     if (timeline.now)
-        sentences << QStringLiteral("Statek teraz na trasie: %1 UTC, %2 Mm od wyjścia.")
+        sentences << QCoreApplication::translate("Timeline", "Statek teraz na trasie: %1 UTC, %2 Mm od wyjścia.")
                          .arg(utcMinuteText(timeline.now->time),
                               countText(std::size_t(std::llround(timeline.now->distanceNm))));
     return sentences.join(u' ');

@@ -6,7 +6,8 @@
 // across, each hand-over a vertical line marked "→ IOR", and "teraz" where
 // the ship is now. Painted with QPainter from plain data, so that a window
 // shows it, a PDF page prints it and a test renders it into an image; and
-// the same in words, in Polish, for the accessible description.
+// the same in words, for the accessible description; its labels and words
+// in the windows' language (language::current()) as it is painted.
 #pragma once
 
 #include <QColor>
@@ -120,9 +121,9 @@ void paintTimeline(QPainter &painter, const QRectF &target, const Timeline &time
 // A thin line at x, across the plot: where the mouse points.
 void paintTimelineCursor(QPainter &painter, const QRectF &target, const Timeline &timeline, double x);
 
-// What the timeline shows, in Polish: the span, the mask, each satellite's
-// highest elevation and its time above the mask and blocked, the
-// hand-overs, the stretches without a satellite, and "teraz".
+// What the timeline shows, in the windows' language: the span, the mask,
+// each satellite's highest elevation and its time above the mask and
+// blocked, the hand-overs, the stretches without a satellite, and "teraz".
 QString describeTimeline(const Timeline &timeline);
 
 } // namespace voyage

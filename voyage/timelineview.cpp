@@ -12,7 +12,13 @@ TimelineView::TimelineView(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    setAccessibleName(QStringLiteral("Wykres elewacji satelitów"));
+    putTextsInLanguage();
+}
+
+// The name and the description, and the picture's labels at its next paint.
+void TimelineView::putTextsInLanguage()
+{
+    setAccessibleName(tr("Wykres elewacji satelitów"));
     describe();
 }
 
@@ -67,6 +73,16 @@ void TimelineView::showHover(QPoint at, QPoint global)
         QToolTip::showText(global, hoverText_(*sample), this);
     else
         QToolTip::hideText();
+}
+
+void TimelineView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        painter_.forget();
+        putTextsInLanguage();
+        update();
+    }
+    QWidget::changeEvent(event);
 }
 
 bool TimelineView::event(QEvent *event)

@@ -1,7 +1,8 @@
 // The timeline of voyage/timeline.h in a window: a repaint draws the kept
 // picture and "teraz"; the mouse shows a line at the time it points at and,
 // held still, the figures at that time as a tooltip; the accessible
-// description says what the picture shows.
+// description says what the picture shows. All in the windows' language,
+// anew when it changes.
 #pragma once
 
 #include "voyage/timeline.h"
@@ -36,11 +37,13 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
 
 private:
+    void putTextsInLanguage();
     void describe();
     void showHover(QPoint at, QPoint global);
 

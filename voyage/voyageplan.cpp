@@ -2,10 +2,15 @@
 
 #include "voyage/plantexts.h"
 #include "voyage/sampling.h"
+#include "voyage/words.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <map>
+#include <mutex>
 #include <new>
 #include <thread>
 
@@ -13,17 +18,40 @@ namespace voyage {
 
 namespace {
 
-RouteError failure(const std::string &file, std::string message)
+// An error not tied to a line of the file, in both languages.
+template <typename... Arguments>
+RouteError failure(RouteError::Kind kind, const std::string &file, const language::Phrase &phrase,
+                   const Arguments &...arguments)
 {
-    return RouteError{RouteError::Kind::File, file, 0, std::move(message)};
+    return routeError(kind, file, 0, words::both(phrase, arguments...));
 }
 
 QString fromUtf8(const std::string &text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
+// A satellite's coverage contours, worked out once for its longitude and
+// kept, from either thread: a route read is drawn with them at once, and
+// its plan, worked out on the worker, with the same.
+std::vector<worldmap::Contour> contoursOf(double longitude)
+{
+    static std::mutex mutex;
+    static std::map<double, std::vector<worldmap::Contour>> kept;
+    {
+        const std::lock_guard lock(mutex);
+        if (const auto found = kept.find(longitude); found != kept.end())
+            return found->second;
+    }
+    std::vector<worldmap::Contour> contours = worldmap::coverageContours(longitude);
+    const std::lock_guard lock(mutex);
+    if (kept.size() >= 32)  // more than a few installations' satellites
+        kept.clear();
+    kept.emplace(longitude, contours);
+    return contours;
+}
+
 } // namespace
 
 PlanOutcome computePlan(const PlanRequest &request, const std::atomic<bool> &cancel, std::atomic<std::size_t> &done,
-                        std::atomic<std::size_t> &total)
+                        std::atomic<std::size_t> &total, const std::function<void(const Route &route)> &routeRead)
 {
     PlanOutcome outcome;
     const std::string file = request.path ? *request.path : request.route ? request.route->file : std::string();
@@ -38,9 +66,21 @@ PlanOutcome computePlan(const PlanRequest &request, const std::atomic<bool> &can
         } else if (request.route) {
             outcome.route = *request.route;
         } else {
-            outcome.error = failure(file, "nie wybrano pliku trasy");
+            outcome.error = failure(RouteError::Kind::File, file, words::noRouteChosen);
             return outcome;
         }
+        // The satellites' contours first, so that the route read is drawn
+        // with them.
+        std::vector<std::vector<worldmap::Contour>> contours;
+        for (const pointing::SatelliteEntry &satellite : request.installation.satellites) {
+            if (cancel.load()) {
+                outcome.cancelled = true;
+                return outcome;
+            }
+            contours.push_back(contoursOf(satellite.longitude));
+        }
+        if (routeRead)
+            routeRead(*outcome.route);
         // A time that goes backwards is an error in times the file does give.
         const Expected<TimedRoute> fromFile = plan(*outcome.route);
         outcome.routeHasTimes = fromFile.ok() || fromFile.error().kind == RouteError::Kind::File;
@@ -57,12 +97,10 @@ PlanOutcome computePlan(const PlanRequest &request, const std::atomic<bool> &can
             // The shortest whole step that keeps within the bound.
             const double span = timed->end() - timed->start();
             const double step = std::ceil(span / 60.0 / double(maxLookAheadSamples - 1));
-            outcome.error =
-                RouteError{RouteError::Kind::Usage, outcome.route->file, 0,
-                           "przy kroku " + std::to_string(std::llround(request.stepMinutes)) + " min podróż ma " +
-                               countText(count).toStdString() + " próbek, a może ich mieć najwyżej " +
-                               countText(maxLookAheadSamples).toStdString() + "; wybierz krok co najmniej " +
-                               std::to_string(std::llround(std::max(step, request.stepMinutes + 1))) + " min"};
+            outcome.error = failure(RouteError::Kind::Usage, outcome.route->file, words::tooManySamples,
+                                    std::to_string(std::llround(request.stepMinutes)), countText(count).toStdString(),
+                                    countText(maxLookAheadSamples).toStdString(),
+                                    std::to_string(std::llround(std::max(step, request.stepMinutes + 1))));
             return outcome;
         }
         total.store(count);
@@ -79,18 +117,12 @@ PlanOutcome computePlan(const PlanRequest &request, const std::atomic<bool> &can
         result->departure = departure;
         result->ahead = std::move(*ahead);
         result->trace = routeTrace(result->timed);
-        for (const pointing::SatelliteEntry &satellite : result->ahead.installation.satellites) {
-            if (cancel.load()) {
-                outcome.cancelled = true;
-                return outcome;
-            }
-            result->contours.push_back(worldmap::coverageContours(satellite.longitude));
-        }
+        result->contours = std::move(contours);
         outcome.plan = std::move(result);
     } catch (const std::bad_alloc &) {
-        outcome.error = failure(file, "za mało pamięci na obliczenie planu; wybierz dłuższy krok");
+        outcome.error = failure(RouteError::Kind::File, file, words::noMemoryForPlan);
     } catch (const std::exception &e) {
-        outcome.error = failure(file, std::string("nie udało się obliczyć planu (") + e.what() + ")");
+        outcome.error = failure(RouteError::Kind::File, file, words::planFailed, std::string(e.what()));
     }
     return outcome;
 }
@@ -178,17 +210,45 @@ worldmap::MapData mapOf(const VoyagePlan &plan)
         route.points.push_back({p.longitude, p.latitude});
     data.view = worldmap::zoomTo(route.points);
     data.routes.push_back(std::move(route));
+    data.markers = markersOf(plan);
+    return data;
+}
+
+std::vector<worldmap::MapMarker> markersOf(const VoyagePlan &plan)
+{
+    const AheadResult &ahead = plan.ahead;
+    std::vector<worldmap::MapMarker> markers;
     for (const AheadEvent &event : ahead.events) {
         const Sample &where = ahead.samples[event.sample].where;
         if (event.kind == AheadEvent::Kind::Handover)
-            data.markers.push_back(
-                {{where.longitude, where.latitude},
-                 satelliteName(ahead, event.from) + QStringLiteral(" → ") + satelliteName(ahead, event.to)});
+            markers.push_back({{where.longitude, where.latitude},
+                               satelliteName(ahead, event.from) + QStringLiteral(" → ") +
+                                   satelliteName(ahead, event.to)});
         else if (event.kind == AheadEvent::Kind::NoSatellite)
-            data.markers.push_back({{where.longitude, where.latitude},
-                                    QStringLiteral("brak satelity (%1)")
-                                        .arg(durationText(ahead.samples[event.endSample].where.time - where.time))});
+            markers.push_back({{where.longitude, where.latitude},
+                               QCoreApplication::translate("VoyagePlan", "brak satelity (%1)")
+                                   .arg(durationText(ahead.samples[event.endSample].where.time - where.time))});
     }
+    return markers;
+}
+
+worldmap::MapData mapOfRoute(const Route &route, const pointing::Installation &installation)
+{
+    worldmap::MapData data;
+    for (std::size_t k = 0; k < installation.satellites.size(); ++k) {
+        const pointing::SatelliteEntry &satellite = installation.satellites[k];
+        data.satellites.push_back({fromUtf8(satellite.name), satellite.longitude, satelliteColour(satellite, k),
+                                   contoursOf(satellite.longitude)});
+    }
+    worldmap::MapRoute line;
+    line.name = fromUtf8(route.name);
+    for (const std::vector<GeoPoint> &leg : legPolylines(route))
+        for (const GeoPoint &p : leg)
+            if (const worldmap::LonLat point{p.longitude, p.latitude};
+                line.points.empty() || !(point == line.points.back()))  // a leg starts where the one before ends
+                line.points.push_back(point);
+    data.view = worldmap::zoomTo(line.points);
+    data.routes.push_back(std::move(line));
     return data;
 }
 

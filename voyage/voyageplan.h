@@ -19,6 +19,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,9 +58,12 @@ struct PlanOutcome {
 
 // Everything, a piece at a time, until done or `cancel`; `total` is set to
 // the samples in all once the route is timed, `done` counts those worked
-// out. Never throws: what goes wrong is the outcome's error.
+// out; `routeRead`, when given, is told the route as soon as it is read
+// whole (and the satellites' contours are worked out), before it is timed
+// and worked out. Never throws: what goes wrong is the outcome's error.
 PlanOutcome computePlan(const PlanRequest &request, const std::atomic<bool> &cancel, std::atomic<std::size_t> &done,
-                        std::atomic<std::size_t> &total);
+                        std::atomic<std::size_t> &total,
+                        const std::function<void(const Route &route)> &routeRead = nullptr);
 
 // The ship's live position: from a fresh fix with its UTC date and time.
 struct LivePosition {
@@ -83,7 +87,15 @@ Timeline timelineOf(const VoyagePlan &plan, const QString &separator);
 
 // The map of the plan, zoomed to the route: the route, each satellite with
 // its contours, the hand-overs and the starts of the stretches without a
-// satellite as markers; no ship.
+// satellite as markers (their labels in the windows' language); no ship.
 worldmap::MapData mapOf(const VoyagePlan &plan);
+// Those markers alone.
+std::vector<worldmap::MapMarker> markersOf(const VoyagePlan &plan);
+
+// The map of a route read but not yet worked out, zoomed to it: its legs as
+// the file gives them, and each satellite of the installation with its
+// contours (worked out once for each longitude: those of a route just read
+// are ready); no markers, no ship.
+worldmap::MapData mapOfRoute(const Route &route, const pointing::Installation &installation);
 
 } // namespace voyage

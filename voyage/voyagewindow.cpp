@@ -1,5 +1,6 @@
 #include "voyage/voyagewindow.h"
 
+#include "language/translation.h"
 #include "platform/controls.h"
 #include "platform/handlers.h"
 #include "platform/regionalseparator.h"
@@ -32,13 +33,12 @@ std::string utf8(const QString &text)
 
 QString fileName(const std::string &path) { return QFileInfo(fromUtf8(path)).fileName(); }
 
-// Writes the whole file or nothing; the reason in words when it fails.
+// Writes the whole file or nothing; the system's reason when it fails.
 std::optional<QString> writeWhole(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return QStringLiteral("Nie udało się zapisać pliku %1: %2.")
-            .arg(QDir::toNativeSeparators(path), file.errorString());
+        return file.errorString();
     return std::nullopt;
 }
 
@@ -97,16 +97,24 @@ VoyageWindow::VoyageWindow(QWidget *parent)
                     exportCsv(path);
             }));
     connect(ui->closeButton, &QPushButton::clicked, this, platform::guarded([this] { closeWindow(); }));
+    connect(worker_, &PlanWorker::routeRead, this,
+            [this](const Route &route) { platform::runHandler([&] { routeRead(route); }); });
     connect(ui->ownTimesBox, &QCheckBox::toggled, this, [this] { updateControls(); });
     connect(ui->axisBox, &QComboBox::currentIndexChanged, this,
             [this](int index) { ui->timelineView->setAxis(index == 1 ? TimelineAxis::Distance : TimelineAxis::Time); });
     connect(this, &platform::Form::regionalSettingsChanged, this,
             [this] { separator_ = platform::regionalDecimalSeparator(); });
+    connect(this, &platform::Form::languageChanged, this, [this] {
+        ui->retranslateUi(this);
+        putTextsInLanguage();
+    });
     // Closing the window stops the work; the plan on the screen stays.
     setCloseHandler([this] { cancel(); });
 
-    say(QStringLiteral("Otwórz plik trasy RTZ albo GPX („Otwórz trasę…”): okno pokaże, którego satelity "
-                       "antena może używać na każdym odcinku podróży."),
+    say([] {
+        return tr("Otwórz plik trasy RTZ albo GPX („Otwórz trasę…”): okno pokaże, którego satelity antena może "
+                  "używać na każdym odcinku podróży.");
+    },
         false);
     showRoute();
     updateControls();
@@ -137,7 +145,7 @@ void VoyageWindow::openRoute(const QString &path)
             request.departureWithoutTimes = typedDeparture();
     }
     request.stepMinutes = ui->stepEdit->value();
-    say(QStringLiteral("Wczytywanie pliku %1…").arg(QDir::toNativeSeparators(path)), false);
+    say([path = QDir::toNativeSeparators(path)] { return tr("Wczytywanie pliku %1…").arg(path); }, false);
     refreshing_ = false;
     start(std::move(request));
 }
@@ -145,7 +153,7 @@ void VoyageWindow::openRoute(const QString &path)
 void VoyageWindow::recompute()
 {
     if (!route_) {
-        say(QStringLiteral("Najpierw otwórz plik trasy („Otwórz trasę…”)."));
+        say([] { return tr("Najpierw otwórz plik trasy („Otwórz trasę…”)."); });
         return;
     }
     PlanRequest request;
@@ -153,7 +161,7 @@ void VoyageWindow::recompute()
     if (ui->ownTimesBox->isChecked())
         request.departure = typedDeparture();
     request.stepMinutes = ui->stepEdit->value();
-    say(QStringLiteral("Obliczanie planu…"), false);
+    say([] { return tr("Obliczanie planu…"); }, false);
     refreshing_ = false;
     start(std::move(request));
 }
@@ -164,18 +172,20 @@ void VoyageWindow::setInstallation(const pointing::Installation &installation)
         return;
     installation_ = installation;
     if (running_) {  // the work under way, again with the new installation
-        say(QStringLiteral("Ustawienia anteny się zmieniły: obliczanie na nowo…"), false);
+        say([] { return tr("Ustawienia anteny się zmieniły: obliczanie na nowo…"); }, false);
         start(*running_);
         return;
     }
-    if (!plan_)
+    if (!plan_) {
+        showUnplannedRoute();  // its satellites
         return;
+    }
     // The plan on the screen, as it was worked out, for the new installation.
     PlanRequest request;
     request.route = plan_->timed.route;
     request.departure = plan_->departure;
     request.stepMinutes = plan_->ahead.stepMinutes;
-    say(QStringLiteral("Ustawienia anteny się zmieniły: obliczanie planu na nowo…"), false);
+    say([] { return tr("Ustawienia anteny się zmieniły: obliczanie planu na nowo…"); }, false);
     refreshing_ = true;
     start(std::move(request));
 }
@@ -199,8 +209,11 @@ void VoyageWindow::cancel()
     worker_->cancel();
     running_.reset();
     progress_.stop();
-    say(plan_ ? QStringLiteral("Obliczenia przerwane; widać poprzedni plan.") : QStringLiteral("Obliczenia przerwane."),
-        false);
+    if (plan_)
+        say([] { return tr("Obliczenia przerwane; widać poprzedni plan."); }, false);
+    else
+        say([] { return tr("Obliczenia przerwane."); }, false);
+    showUnplannedRoute();  // the route being read no longer
     updateControls();
     emit busyChanged(false);
 }
@@ -217,26 +230,34 @@ void VoyageWindow::finished(const PlanOutcome &outcome)
         else if (!ui->ownTimesBox->isEnabled())
             ui->ownTimesBox->setChecked(false);  // ticked only for the route before
     }
-    const QString keep = plan_ ? QStringLiteral(" Widać poprzedni plan, bez zmian.") : QString();
     if (outcome.error) {
-        QString text = fromUtf8(outcome.error->text());
-        if (outcome.error->kind == RouteError::Kind::Usage && outcome.route && !routeHasTimes_)
-            text += QStringLiteral(
-                " Wpisz czas wyjścia z pierwszego punktu (UTC) i prędkość w węzłach, a potem "
-                "kliknij „Przelicz”.");
-        say(text + keep);
+        // The error in the language of the moment it is read, with what to
+        // do where the route has no times, and that the plan shown stays.
+        const bool askForTimes = outcome.error->kind == RouteError::Kind::Usage && outcome.route && !routeHasTimes_;
+        say([error = *outcome.error, askForTimes, keep = plan_ != nullptr] {
+            QString text = fromUtf8(error.text(language::current()));
+            if (askForTimes)
+                text = tr("%1 Wpisz czas wyjścia z pierwszego punktu (UTC) i prędkość w węzłach, a potem kliknij "
+                          "„Przelicz”.")
+                           .arg(text);
+            if (keep)
+                text = tr("%1 Widać poprzedni plan, bez zmian.").arg(text);
+            return text;
+        });
     } else if (outcome.plan) {
         showPlan(outcome.plan);
         if (outcome.plan->departure && !outcome.routeHasTimes)
-            say(QStringLiteral("Trasa nie ma czasów w pliku: plan liczony od wyjścia %1 UTC z prędkością %2 w.")
-                    .arg(utcMinuteText(outcome.plan->departure->time),
-                         tenthsText(outcome.plan->departure->speedKnots, fromUtf8(separator_))),
+            say([departure = *outcome.plan->departure, this] {
+                return tr("Trasa nie ma czasów w pliku: plan liczony od wyjścia %1 UTC z prędkością %2 w.")
+                    .arg(utcMinuteText(departure.time), tenthsText(departure.speedKnots, fromUtf8(separator_)));
+            },
                 false);
         else
-            say(QString(), false);
+            say(nullptr, false);
     }
     refreshing_ = false;
     showRoute();
+    showUnplannedRoute();
     updateControls();
     emit busyChanged(false);
 }
@@ -249,24 +270,8 @@ void VoyageWindow::showPlan(std::shared_ptr<const VoyagePlan> plan)
     timeline.axis = ui->axisBox->currentIndex() == 1 ? TimelineAxis::Distance : TimelineAxis::Time;
     ui->timelineView->setTimeline(std::move(timeline));
     ui->mapView->setMapData(mapOf(*plan_));
-
     ui->eventsList->clear();
-    QList<QTreeWidgetItem *> items;
-    for (const AheadEvent &event : plan_->ahead.events) {
-        const Sample &where = plan_->ahead.samples[event.sample].where;
-        const QString what = eventText(plan_->ahead, event);
-        auto *item = new QTreeWidgetItem(
-            QStringList{utcMinuteText(where.time), worldmap::positionText({where.longitude, where.latitude}), what});
-        item->setToolTip(2, what);
-        items << item;
-    }
-    ui->eventsList->addTopLevelItems(items);
-    if (items.isEmpty())
-        ui->eventsList->addTopLevelItem(new QTreeWidgetItem(
-            QStringList{QString(), QString(), QStringLiteral("brak zdarzeń: cały czas ten sam satelita")}));
-    platform::setLabelText(ui->summaryLabel, QStringLiteral("Plan trasy %1: %2")
-                                                 .arg(routeName(plan_->timed.route),
-                                                      summaryText(plan_->ahead, separator)));
+    showPlanTexts();
 
     // The typed departure and speed start from the file's, for a change.
     if (!plan_->departure) {
@@ -281,6 +286,53 @@ void VoyageWindow::showPlan(std::shared_ptr<const VoyagePlan> plan)
     }
     showLive();
     emit planShown();
+}
+
+// The events and the summary in words, in the windows' language: the
+// events' rows are kept, their texts made anew.
+void VoyageWindow::showPlanTexts()
+{
+    if (!plan_)
+        return;
+    QList<QStringList> rows;
+    for (const AheadEvent &event : plan_->ahead.events) {
+        const Sample &where = plan_->ahead.samples[event.sample].where;
+        rows << QStringList{utcMinuteText(where.time), worldmap::positionText({where.longitude, where.latitude}),
+                            eventText(plan_->ahead, event)};
+    }
+    if (rows.isEmpty())
+        rows << QStringList{QString(), QString(), tr("brak zdarzeń: cały czas ten sam satelita")};
+    QTreeWidget *list = ui->eventsList;
+    if (list->topLevelItemCount() != rows.size()) {
+        list->clear();
+        QList<QTreeWidgetItem *> items;
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            items << new QTreeWidgetItem();
+        list->addTopLevelItems(items);
+    }
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *item = list->topLevelItem(i);
+        for (int column = 0; column < 3; ++column)
+            item->setText(column, rows[i][column]);
+        if (!plan_->ahead.events.empty())
+            item->setToolTip(2, rows[i][2]);
+    }
+    platform::setLabelText(ui->summaryLabel, tr("Plan trasy %1: %2")
+                                                 .arg(routeName(plan_->timed.route),
+                                                      summaryText(plan_->ahead, fromUtf8(separator_))));
+}
+
+// Every text the window makes itself, in the windows' language.
+void VoyageWindow::putTextsInLanguage()
+{
+    showRoute();
+    if (plan_) {
+        showPlanTexts();
+        worldmap::MapData data = ui->mapView->mapData();  // where the user moved it, with the ship
+        data.markers = markersOf(*plan_);
+        ui->mapView->setMapData(std::move(data));
+    }
+    say(message_, messageIsProblem_);
 }
 
 void VoyageWindow::setLivePosition(std::optional<LivePosition> live)
@@ -305,18 +357,35 @@ void VoyageWindow::showLive()
 void VoyageWindow::showRoute()
 {
     if (!route_) {
-        platform::setLabelText(ui->routeValue, QStringLiteral("nie wybrano pliku"));
+        platform::setLabelText(ui->routeValue, tr("nie wybrano pliku"));
         return;
     }
     const std::size_t points = route_->waypoints.size();
-    const QString text =
-        QStringLiteral("%1 — %2 %3, plik %4 (%5)")
-            .arg(routeName(*route_), countText(points),
-                 counted(points, QStringLiteral("punkt"), QStringLiteral("punkty"), QStringLiteral("punktów")),
-                 fileName(route_->file),
-                 routeHasTimes_ ? QStringLiteral("z czasami przejścia") : QStringLiteral("bez czasów przejścia"));
+    const QString text = counted(points, tr("%1 — %2 punkt, plik %3 (%4)"), tr("%1 — %2 punkty, plik %3 (%4)"),
+                                 tr("%1 — %2 punktów, plik %3 (%4)"))
+                             .arg(routeName(*route_), countText(points), fileName(route_->file),
+                                  routeHasTimes_ ? tr("z czasami przejścia") : tr("bez czasów przejścia"));
     platform::setLabelText(ui->routeValue, text);
     ui->routeValue->setToolTip(QDir::toNativeSeparators(fromUtf8(route_->file)));
+}
+
+// The route as soon as it is read, where no plan is on the screen: the map
+// is not left empty while the plan is worked out or waits for its times.
+void VoyageWindow::routeRead(const Route &route)
+{
+    if (!plan_)
+        ui->mapView->setMapData(mapOfRoute(route, installation_));
+}
+
+// Where no plan is on the screen, the route read last alone on the map, or
+// the map without a route.
+void VoyageWindow::showUnplannedRoute()
+{
+    if (plan_)
+        return;
+    worldmap::MapData data = route_ ? mapOfRoute(*route_, installation_) : worldmap::MapData{};
+    data.ship = ui->mapView->mapData().ship;
+    ui->mapView->setMapData(std::move(data));
 }
 
 void VoyageWindow::updateControls()
@@ -355,15 +424,18 @@ void VoyageWindow::updateProgress()
     ui->progressBar->setTextVisible(true);
 }
 
-void VoyageWindow::say(const QString &text, bool problem)
+void VoyageWindow::say(std::function<QString()> text, bool problem)
 {
-    ui->messageLabel->setVisible(!text.isEmpty());
+    message_ = std::move(text);
+    messageIsProblem_ = problem;
+    const QString shown = message_ ? message_() : QString();
+    ui->messageLabel->setVisible(!shown.isEmpty());
     QFont font = ui->messageLabel->font();
     font.setBold(problem);
     ui->messageLabel->setFont(font);
-    ui->messageLabel->setText(text);
-    ui->messageLabel->setAccessibleName(problem ? QStringLiteral("Problem") : QStringLiteral("Komunikat"));
-    ui->messageLabel->setAccessibleDescription(text);
+    ui->messageLabel->setText(shown);
+    ui->messageLabel->setAccessibleName(problem ? tr("Problem") : tr("Komunikat"));
+    ui->messageLabel->setAccessibleDescription(shown);
 }
 
 QString VoyageWindow::hoverText(std::size_t sample) const
@@ -374,9 +446,9 @@ QString VoyageWindow::hoverText(std::size_t sample) const
     const SampleAhead &s = ahead.samples[sample];
     const QString separator = fromUtf8(separator_);
     QStringList lines;
-    lines << QStringLiteral("%1 UTC, %2 Mm od wyjścia")
+    lines << tr("%1 UTC, %2 Mm od wyjścia")
                  .arg(utcMinuteText(s.where.time), countText(std::size_t(std::llround(s.where.distanceRunNm))));
-    lines << QStringLiteral("%1, kurs nad dnem %2°")
+    lines << tr("%1, kurs nad dnem %2°")
                  .arg(worldmap::positionText({s.where.longitude, s.where.latitude}),
                       tenthsText(s.where.course, separator));
     const pointing::Installation &installation = ahead.installation;
@@ -386,21 +458,20 @@ QString VoyageWindow::hoverText(std::size_t sample) const
         judged.verdict = a.verdict;
         if (a.zone >= 0)
             judged.zoneName = installation.zones[std::size_t(a.zone)].name;
-        lines << QStringLiteral("%1: elewacja %2°, azymut %3°, od dziobu %4° — %5")
+        lines << tr("%1: elewacja %2°, azymut %3°, od dziobu %4° — %5")
                      .arg(fromUtf8(installation.satellites[k].name), tenthsText(a.shown.elevation, separator),
                           tenthsText(a.shown.azimuth, separator), tenthsText(a.bearingFromBow, separator),
-                          fromUtf8(pointing::verdictText(judged, installation.mask, separator_)));
+                          fromUtf8(pointing::verdictText(judged, installation.mask, separator_, language::current())));
     }
-    lines << QStringLiteral("Satelita do użycia: %1").arg(satelliteName(ahead, s.recommended));
+    lines << tr("Satelita do użycia: %1").arg(satelliteName(ahead, s.recommended));
     return lines.join(u'\n');
 }
 
 void VoyageWindow::chooseRoute()
 {
     const QString path = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Otwórz trasę"), folder_,
-        QStringLiteral("Trasy RTZ i GPX (*.rtz *.RTZ *.gpx *.GPX);;RTZ (*.rtz *.RTZ);;GPX (*.gpx *.GPX);;"
-                       "Wszystkie pliki (*)"));
+        this, tr("Otwórz trasę"), folder_,
+        tr("Trasy RTZ i GPX (*.rtz *.RTZ *.gpx *.GPX);;RTZ (*.rtz *.RTZ);;GPX (*.gpx *.GPX);;Wszystkie pliki (*)"));
     if (!path.isEmpty())
         openRoute(path);
 }
@@ -413,44 +484,70 @@ QString VoyageWindow::chooseExport(const QString &kind, const QString &suffix)
         return QString();
     const QString suggested =
         QDir(folder_).filePath(QFileInfo(fromUtf8(plan_->timed.route.file)).completeBaseName() + u'.' + suffix);
-    return withSuffix(QFileDialog::getSaveFileName(this, QStringLiteral("Eksport ") + kind, suggested,
+    return withSuffix(QFileDialog::getSaveFileName(this, tr("Eksport %1").arg(kind), suggested,
                                                    QStringLiteral("%1 (*.%2)").arg(kind, suffix)),
                       suffix);
 }
 
+// Why an export wrote nothing: there is no plan, the PDF could not be made,
+// or the file could not be written (with the system's reason).
+std::function<QString()> VoyageWindow::exportProblem(const QString &path, Export what,
+                                                     const std::optional<QString> &reason)
+{
+    const QString file = QDir::toNativeSeparators(path);
+    switch (what) {
+    case Export::NoPlan: return [] { return tr("Nie ma planu do zapisania: najpierw otwórz trasę."); };
+    case Export::NoPdf: return [] { return tr("Nie udało się utworzyć dokumentu PDF."); };
+    case Export::NotWritten:
+        return [file, reason = reason.value_or(QString())] {
+            return tr("Nie udało się zapisać pliku %1: %2.").arg(file, reason);
+        };
+    }
+    return nullptr;
+}
+
 std::optional<QString> VoyageWindow::exportPdf(const QString &path)
 {
-    std::optional<QString> problem;
+    std::function<QString()> problem;
     if (!plan_) {
-        problem = QStringLiteral("Nie ma planu do zapisania: najpierw otwórz trasę.");
+        problem = exportProblem(path, Export::NoPlan);
     } else {
         const QByteArray pdf =
             planPdf(*plan_, ui->mapView->mapData(), ui->timelineView->timeline(), fromUtf8(separator_));
-        problem = pdf.isEmpty() ? std::optional<QString>(QStringLiteral("Nie udało się utworzyć dokumentu PDF."))
-                                : writeWhole(path, pdf);
+        if (pdf.isEmpty())
+            problem = exportProblem(path, Export::NoPdf);
+        else if (const std::optional<QString> reason = writeWhole(path, pdf))
+            problem = exportProblem(path, Export::NotWritten, reason);
     }
-    say(problem ? *problem : QStringLiteral("Zapisano plan w pliku %1.").arg(QDir::toNativeSeparators(path)),
-        problem.has_value());
-    return problem;
+    if (problem) {
+        say(problem);
+        return problem();
+    }
+    say([file = QDir::toNativeSeparators(path)] { return tr("Zapisano plan w pliku %1.").arg(file); }, false);
+    return std::nullopt;
 }
 
 std::optional<QString> VoyageWindow::exportCsv(const QString &path)
 {
-    std::optional<QString> problem;
+    std::function<QString()> problem;
     if (!plan_) {
-        problem = QStringLiteral("Nie ma planu do zapisania: najpierw otwórz trasę.");
+        problem = exportProblem(path, Export::NoPlan);
     } else {
-        const std::string csv = samplesCsv(plan_->ahead, separator_);
-        problem = writeWhole(path, QByteArray(csv.data(), qsizetype(csv.size())));
+        const std::string csv = samplesCsv(plan_->ahead, separator_, language::current());
+        if (const std::optional<QString> reason = writeWhole(path, QByteArray(csv.data(), qsizetype(csv.size()))))
+            problem = exportProblem(path, Export::NotWritten, reason);
     }
-    say(problem ? *problem
-                : QStringLiteral("Zapisano %1 %2 w pliku %3.")
-                      .arg(countText(plan_->ahead.samples.size()),
-                           counted(plan_->ahead.samples.size(), QStringLiteral("próbkę"), QStringLiteral("próbki"),
-                                   QStringLiteral("próbek")),
-                           QDir::toNativeSeparators(path)),
-        problem.has_value());
-    return problem;
+    if (problem) {
+        say(problem);
+        return problem();
+    }
+    say([file = QDir::toNativeSeparators(path), samples = plan_->ahead.samples.size()] {
+        return counted(samples, tr("Zapisano %1 próbkę w pliku %2."), tr("Zapisano %1 próbki w pliku %2."),
+                       tr("Zapisano %1 próbek w pliku %2."))
+            .arg(countText(samples), file);
+    },
+        false);
+    return std::nullopt;
 }
 
 } // namespace voyage

@@ -21,6 +21,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -72,11 +73,20 @@ private:
     void finished(const PlanOutcome &outcome);
     void cancel();
     void showPlan(std::shared_ptr<const VoyagePlan> plan);
+    void showPlanTexts();
+    void putTextsInLanguage();
     void showRoute();
+    void routeRead(const Route &route);
+    void showUnplannedRoute();
     void showLive();
     void updateControls();
     void updateProgress();
-    void say(const QString &text, bool problem = true);
+    // The message above the map: `text` makes it in the windows' language,
+    // now and again whenever the language changes; nothing hides it.
+    void say(std::function<QString()> text, bool problem = true);
+    enum class Export { NoPlan, NoPdf, NotWritten };
+    static std::function<QString()> exportProblem(const QString &path, Export what,
+                                                  const std::optional<QString> &reason = std::nullopt);
     void chooseRoute();
     QString chooseExport(const QString &kind, const QString &suffix);
     QString hoverText(std::size_t sample) const;
@@ -95,6 +105,8 @@ private:
     std::shared_ptr<const VoyagePlan> plan_;  // on the screen
     std::optional<LivePosition> live_;
     QString folder_;  // where the last route was opened from
+    std::function<QString()> message_;  // the message shown, made in the language of the moment
+    bool messageIsProblem_ = false;
 };
 
 } // namespace voyage

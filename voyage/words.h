@@ -1,8 +1,8 @@
 // Every word the voyage libraries give the user, in Polish and in English:
 // what is wrong with a route file and where, why a route cannot be timed,
-// and the column names of the samples' CSV. A phrase is a whole clause;
-// %1.. stand for the names and figures (a file, a line, a waypoint, a time,
-// a number as the file wrote it).
+// why a plan could not be worked out, and the column names of the samples'
+// CSV. A phrase is a whole clause; %1.. stand for the names and figures (a
+// file, a line, a waypoint, a time, a number as the file wrote it).
 #pragma once
 
 #include "language/language.h"
@@ -135,6 +135,18 @@ inline constexpr Phrase speedsDisagree{
     "the schedule's times disagree with its speeds: the ship would be at waypoint “%1” at %2, and at the one "
     "before at %3"};
 
+// ---- Working out a plan
+inline constexpr Phrase noRouteChosen{"nie wybrano pliku trasy", "no route file chosen"};
+// %1: the step in minutes, %2: the samples it makes, %3: the most there may
+// be, %4: the shortest step that keeps within them.
+inline constexpr Phrase tooManySamples{
+    "przy kroku %1 min podróż ma %2 próbek, a może ich mieć najwyżej %3; wybierz krok co najmniej %4 min",
+    "at a step of %1 min the voyage has %2 samples, and it may have %3 at most; choose a step of %4 min or more"};
+inline constexpr Phrase noMemoryForPlan{"za mało pamięci na obliczenie planu; wybierz dłuższy krok",
+                                        "not enough memory to work out the plan; choose a longer step"};
+// %1: what failed, in the words of the part that failed.
+inline constexpr Phrase planFailed{"nie udało się obliczyć planu (%1)", "the plan could not be worked out (%1)"};
+
 // ---- The samples' CSV: the columns, %1 the satellite's name.
 inline constexpr Phrase csvTime{"czas UTC", "UTC time"};
 inline constexpr Phrase csvLatitude{"szerokość", "latitude"};
@@ -159,7 +171,8 @@ inline constexpr const Phrase *all[] = {
     &noPosition, &repeatedId, &missingAttribute, &notANumber, &latitudeOutOfRange, &longitudeOutOfRange,
     &unknownGeometry, &badTimeInAttribute, &badTimeInElement, &speedNotAboveZero, &scheduleUnknownWaypoint,
     &scheduleTwice, &arrivalEarlier, &arrivalEarlierOnLine, &departureEarlier, &departureEarlierOnLine,
-    &speedMustBeAboveZero, &noTimes, &noDepartureTime, &noArrivalTime, &speedsDisagree, &csvTime, &csvLatitude,
+    &speedMustBeAboveZero, &noTimes, &noDepartureTime, &noArrivalTime, &speedsDisagree, &noRouteChosen,
+    &tooManySamples, &noMemoryForPlan, &planFailed, &csvTime, &csvLatitude,
     &csvLongitude, &csvCourse, &csvElevation, &csvAzimuth, &csvFromBow, &csvState, &csvZone,
     &csvCalculatorElevation, &csvCalculatorAzimuth, &csvToUse,
 };

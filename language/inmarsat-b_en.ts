@@ -669,4 +669,43 @@ azymut</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>pointing::SkyView</name>
+    <message>
+        <source>Widok nieba</source>
+        <translation>Sky view</translation>
+    </message>
+    <message>
+        <source>można używać</source>
+        <translation>usable</translation>
+    </message>
+    <message>
+        <source>zasłonięty: strefa „%1”</source>
+        <translation>blocked: zone “%1”</translation>
+    </message>
+    <message>
+        <source>poniżej maski elewacji</source>
+        <translation>below the elevation mask</translation>
+    </message>
+    <message>
+        <source>pod horyzontem</source>
+        <translation>below the horizon</translation>
+    </message>
+    <message>
+        <source>satelita do użycia</source>
+        <translation>satellite to use</translation>
+    </message>
+    <message>
+        <source>maska %1</source>
+        <translation>mask %1</translation>
+    </message>
+    <message>
+        <source>dziób</source>
+        <translation>bow</translation>
+    </message>
+    <message>
+        <source>brak kursu</source>
+        <translation>no heading</translation>
+    </message>
+</context>
 </TS>

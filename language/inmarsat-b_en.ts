@@ -779,4 +779,75 @@ azymut</source>
         <translation>Satellites for the current position and heading %1°, with the zones and mask as typed: green usable, red blocked, orange below the mask, hollow below the horizon.</translation>
     </message>
 </context>
+<context>
+    <name>worldmap::WorldMapView</name>
+    <message>
+        <source>Statek</source>
+        <translation>Ship</translation>
+    </message>
+    <message>
+        <source>Mapa świata</source>
+        <translation>World map</translation>
+    </message>
+    <message>
+        <source>Bez podpisu na mapie (zabrakło miejsca): %1.</source>
+        <translation>Not labelled on the map (no room): %1.</translation>
+    </message>
+    <message>
+        <source>%1 punkt</source>
+        <translation>%1 point</translation>
+    </message>
+    <message>
+        <source>%1 punkty</source>
+        <translation>%1 points</translation>
+    </message>
+    <message>
+        <source>%1 punktów</source>
+        <translation>%1 points</translation>
+    </message>
+    <message>
+        <source>%1 i %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>Mapa całego świata.</source>
+        <translation>Map of the whole world.</translation>
+    </message>
+    <message>
+        <source>Mapa od %1 do %2 i od %3 do %4.</source>
+        <translation>Map from %1 to %2 and from %3 to %4.</translation>
+    </message>
+    <message>
+        <source>Trasa z %1 do %2 (%3).</source>
+        <translation>Route from %1 to %2 (%3).</translation>
+    </message>
+    <message>
+        <source>Trasa „%1” z %2 do %3 (%4).</source>
+        <translation>Route “%1” from %2 to %3 (%4).</translation>
+    </message>
+    <message>
+        <source>%1 nad %2</source>
+        <translation>%1 above %2</translation>
+    </message>
+    <message>
+        <source>Satelity, każdy nad punktem na równiku: %1.</source>
+        <translation>Satellites, each above a point on the equator: %1.</translation>
+    </message>
+    <message>
+        <source>Kontury zasięgu przy elewacji %1.</source>
+        <translation>Coverage contours at elevation %1.</translation>
+    </message>
+    <message>
+        <source>Statek: %1.</source>
+        <translation>Ship: %1.</translation>
+    </message>
+    <message>
+        <source>Statek: %1, poza widokiem.</source>
+        <translation>Ship: %1, out of view.</translation>
+    </message>
+    <message>
+        <source>Znaczniki: %1.</source>
+        <translation>Markers: %1.</translation>
+    </message>
+</context>
 </TS>

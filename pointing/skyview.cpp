@@ -1,8 +1,11 @@
 #include "pointing/skyview.h"
 
+#include "language/translation.h"
 #include "platform/regionalseparator.h"
 #include "pointing/configuration.h"
+#include "pointing/words.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QPainter>
@@ -19,7 +22,7 @@ namespace {
 
 constexpr double margin = 22;         // room for the labels around the rim
 constexpr double belowHorizonGap = 9;  // how far outside the rim
-constexpr double dotRadius = 5.5;
+constexpr double dotRadius = skyDotRadius;
 
 QString fromUtf8(const std::string &text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
@@ -62,24 +65,7 @@ void drawZones(QPainter &p, const SkyGeometry &g, const SkyPicture &picture)
     }
 }
 
-// The zones' names over everything else of the background, so that no
-// shading or line covers one.
-void drawZoneNames(QPainter &p, const SkyGeometry &g, const SkyPicture &picture, const QFont &font)
-{
-    p.setFont(font);
-    p.setPen(skyColours::blocked.darker(130));
-    for (const SkyZone &zone : picture.zones) {
-        const double inner = zone.elevation >= 90 ? 0.0 : g.radiusFor(zone.elevation);
-        const double middle = zone.from + clockwiseSpan(zone.from, zone.to) / 2;
-        const QPointF at = g.at(middle, (inner + g.radius()) / 2);
-        const QString name = fromUtf8(zone.name);
-        const QRectF box(at.x() - 60, at.y() - 10, 120, 20);
-        p.drawText(box, Qt::AlignCenter, name);
-    }
-}
-
-void drawRings(QPainter &p, const SkyGeometry &g, const SkyPicture &picture, const QString &separator,
-               const QFont &small)
+void drawRings(QPainter &p, const SkyGeometry &g, const SkyPicture &picture)
 {
     const QPointF c = g.centre();
     p.setBrush(Qt::NoBrush);
@@ -95,44 +81,12 @@ void drawRings(QPainter &p, const SkyGeometry &g, const SkyPicture &picture, con
     const double m = g.radiusFor(picture.mask);
     p.setPen(QPen(skyColours::mask, 1.5, Qt::DashLine));
     p.drawEllipse(c, m, m);
-
-    // The labels on a light ground, so that a zone beneath does not hide
-    // them: the rings' along the diagonal to the upper right, the mask's to
-    // the lower right.
-    p.setFont(small);
-    const QFontMetricsF metrics(small);
-    const auto label = [&](const QString &text, QPointF at, const QColor &colour) {
-        QRectF box = metrics.boundingRect(text).adjusted(-2, 0, 2, 0);
-        box.moveCenter(at);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(255, 255, 255, 200));
-        p.drawRect(box);
-        p.setPen(colour);
-        p.drawText(box, Qt::AlignCenter, text);
-    };
-    // On a diagonal that no zone covers, where there is one.
-    const auto freeDiagonal = [&](std::initializer_list<double> choices) {
-        for (double bearing : choices) {
-            bool covered = false;
-            for (const SkyZone &zone : picture.zones)
-                covered = covered || (picture.bowUp && inSector(bearing, zone.from, zone.to));
-            if (!covered)
-                return bearing;
-        }
-        return *choices.begin();
-    };
-    const double rings = freeDiagonal({45, 315, 135, 225});
-    for (double elevation : {30.0, 60.0})
-        label(degreesText(elevation, separator), g.at(rings, g.radiusFor(elevation)), skyColours::ring.darker(140));
-    label(QStringLiteral("maska ") + degreesText(picture.mask, separator), g.at(freeDiagonal({135, 225, 45, 315}), m),
-          skyColours::mask);
 }
 
-void drawShip(QPainter &p, const SkyGeometry &g, const SkyPicture &picture, const QFont &font)
+void drawShip(QPainter &p, const SkyGeometry &g, const SkyPicture &picture)
 {
     const QPointF c = g.centre();
     const double size = std::max(8.0, g.radius() * 0.09);
-    p.setFont(font);
     if (picture.bowUp) {
         // The heading line up to the rim, and the hull pointing along it.
         p.setPen(QPen(Qt::black, 1, Qt::DashLine));
@@ -144,10 +98,6 @@ void drawShip(QPainter &p, const SkyGeometry &g, const SkyPicture &picture, cons
         p.setPen(QPen(Qt::black, 1.2));
         p.setBrush(QColor(0x50, 0x50, 0x50));
         p.drawPolygon(hull);
-        p.setPen(Qt::black);
-        const QPointF top = g.at(0, g.radius());
-        p.drawText(QRectF(top.x() - 40, top.y() - margin, 80, margin - 2), Qt::AlignHCenter | Qt::AlignBottom,
-                   QStringLiteral("dziób"));
     } else {
         // Without a heading the ship has no direction to point in.
         p.setPen(QPen(Qt::black, 1.2));
@@ -156,33 +106,17 @@ void drawShip(QPainter &p, const SkyGeometry &g, const SkyPicture &picture, cons
     }
 }
 
-// "N" where north is: at the top when north is up, else opposite the
-// heading's turn.
-void drawNorth(QPainter &p, const SkyGeometry &g, const SkyPicture &picture, const QFont &bold, const QFont &font)
+// North's tick on the rim, bow up with a heading.
+void drawNorthTick(QPainter &p, const SkyGeometry &g, const SkyPicture &picture)
 {
-    p.setFont(bold);
-    p.setPen(Qt::black);
-    if (!picture.bowUp) {
-        const QPointF top = g.at(0, g.radius());
-        p.drawText(QRectF(top.x() - 20, top.y() - margin, 40, margin - 2), Qt::AlignHCenter | Qt::AlignBottom,
-                   QStringLiteral("N"));
-        p.setFont(font);
-        const QPointF bottom = g.at(180, g.radius());
-        p.drawText(QRectF(bottom.x() - 100, bottom.y() + 2, 200, margin - 2), Qt::AlignHCenter | Qt::AlignTop,
-                   QStringLiteral("brak kursu"));
-        return;
-    }
-    if (!picture.heading)
+    if (!picture.bowUp || !picture.heading)
         return;
     const double north = -*picture.heading;
-    const QPointF at = g.at(north, g.radius() + margin / 2);
-    p.drawText(QRectF(at.x() - 10, at.y() - 10, 20, 20), Qt::AlignCenter, QStringLiteral("N"));
     p.setPen(QPen(Qt::black, 2));
     p.drawLine(g.at(north, g.radius() - 5), g.at(north, g.radius() + 3));
 }
 
-void drawSatellites(QPainter &p, const SkyGeometry &g, const SkyPicture &picture, const QFont &font,
-                    const QFont &bold)
+void drawDots(QPainter &p, const SkyGeometry &g, const SkyPicture &picture)
 {
     for (const SkySatellite &s : picture.satellites) {
         const std::optional<QPointF> at = g.satellite(s);
@@ -197,18 +131,240 @@ void drawSatellites(QPainter &p, const SkyGeometry &g, const SkyPicture &picture
         p.setPen(QPen(colour.darker(140), 1));
         p.setBrush(s.state == SkyState::BelowHorizon ? QBrush(Qt::white) : QBrush(colour));
         p.drawEllipse(*at, dotRadius, dotRadius);
-        p.setFont(s.recommended ? bold : font);
-        p.setPen(s.recommended ? skyColours::recommended : colour.darker(150));
-        // The name on the side away from the middle, so that it stays inside.
-        const bool right = at->x() <= g.centre().x();
-        const QString name = fromUtf8(s.name);
-        const QRectF box = right ? QRectF(at->x() + dotRadius + 5, at->y() - 9, 200, 18)
-                                 : QRectF(at->x() - dotRadius - 5 - 200, at->y() - 9, 200, 18);
-        p.drawText(box, (right ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, name);
     }
 }
 
+struct Fonts {
+    QFont font, small, bold;
+    explicit Fonts(const QFont &base) : font(base), small(base), bold(base)
+    {
+        small.setPointSizeF(base.pointSizeF() * 0.85);
+        bold.setBold(true);
+    }
+};
+
+const QFont &fontOf(const SkyLabel &label, const SkyPicture &picture, const Fonts &fonts)
+{
+    switch (label.kind) {
+    case SkyLabel::Kind::North: return fonts.bold;
+    case SkyLabel::Kind::Satellite: return picture.satellites[label.satellite].recommended ? fonts.bold : fonts.font;
+    default: return fonts.small;
+    }
+}
+
+// The labels of one kind or another, each in its box.
+template <typename Which>
+void drawLabels(QPainter &p, const SkyLabels &labels, const SkyPicture &picture, const Fonts &fonts, Which which)
+{
+    for (const SkyLabel &label : labels.labels) {
+        if (!which(label.kind))
+            continue;
+        p.setFont(fontOf(label, picture, fonts));
+        switch (label.kind) {
+        case SkyLabel::Kind::Ring:
+        case SkyLabel::Kind::Mask:
+            // On a light ground, so that a zone beneath does not hide them.
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(255, 255, 255, 200));
+            p.drawRect(label.box);
+            p.setPen(label.kind == SkyLabel::Kind::Ring ? skyColours::ring.darker(140) : skyColours::mask);
+            break;
+        case SkyLabel::Kind::Zone: p.setPen(skyColours::blocked.darker(130)); break;
+        case SkyLabel::Kind::Bow:
+        case SkyLabel::Kind::North:
+        case SkyLabel::Kind::NoHeading: p.setPen(Qt::black); break;
+        case SkyLabel::Kind::Satellite: {
+            const SkySatellite &s = picture.satellites[label.satellite];
+            p.setPen(s.recommended ? skyColours::recommended : skyColours::of(s.state).darker(150));
+            break;
+        }
+        }
+        p.drawText(label.box, Qt::AlignCenter, label.text);
+    }
+}
+
+bool inBackground(SkyLabel::Kind kind)
+{
+    return kind == SkyLabel::Kind::Ring || kind == SkyLabel::Kind::Mask || kind == SkyLabel::Kind::Zone ||
+        kind == SkyLabel::Kind::Bow;
+}
+
+// A text's box of the font's height, centred on `centre`.
+QRectF textBox(const QFontMetricsF &metrics, const QString &text, QPointF centre)
+{
+    QRectF box(0, 0, metrics.horizontalAdvance(text), metrics.height());
+    box.moveCenter(centre);
+    return box;
+}
+
+bool overlapsAny(const QRectF &box, const std::vector<QRectF> &taken)
+{
+    return std::any_of(taken.begin(), taken.end(), [&box](const QRectF &other) { return box.intersects(other); });
+}
+
+// The labels that stand where they always stand: the rings' along a
+// diagonal to the upper right, the mask's to the lower right (each on a
+// diagonal that no zone covers, where there is one, and the mask's off the
+// rings'), the zones' names in the middle of their zones, "dziób" above the
+// bow, or "N" at the top and "brak kursu" at the bottom.
+void placeFixedLabels(SkyLabels &out, const SkyGeometry &g, const SkyPicture &picture, const QString &separator,
+                      const Fonts &fonts)
+{
+    const QFontMetricsF small(fonts.small), bold(fonts.bold);
+    const auto add = [&out](SkyLabel::Kind kind, const QString &text, const QRectF &box) {
+        out.labels.push_back({kind, text, box, 0});
+    };
+    const auto grounded = [&small](const QString &text, QPointF at) {
+        QRectF box = small.boundingRect(text).adjusted(-2, 0, 2, 0);
+        box.moveCenter(at);
+        return box;
+    };
+    const auto zoneFree = [&](double bearing) {
+        return std::none_of(picture.zones.begin(), picture.zones.end(), [&](const SkyZone &zone) {
+            return picture.bowUp && inSector(bearing, zone.from, zone.to);
+        });
+    };
+    const auto freeDiagonal = [&](std::initializer_list<double> choices) {
+        for (double bearing : choices)
+            if (zoneFree(bearing))
+                return bearing;
+        return *choices.begin();
+    };
+    const double rings = freeDiagonal({45, 315, 135, 225});
+    std::vector<QRectF> ringBoxes;
+    for (double elevation : {30.0, 60.0}) {
+        const QString text = degreesText(elevation, separator);
+        ringBoxes.push_back(grounded(text, g.at(rings, g.radiusFor(elevation))));
+        add(SkyLabel::Kind::Ring, text, ringBoxes.back());
+    }
+    // The mask's label on the first zone-free diagonal where it is off the
+    // rings' labels, else the first off them.
+    const QString mask =
+        QCoreApplication::translate("pointing::SkyView", "maska %1").arg(degreesText(picture.mask, separator));
+    const double m = g.radiusFor(picture.mask);
+    const auto maskBox = [&](double bearing) { return grounded(mask, g.at(bearing, m)); };
+    std::optional<double> maskAt;
+    for (bool needZoneFree : {true, false})
+        for (double bearing : {135.0, 225.0, 45.0, 315.0})
+            if (!maskAt && (!needZoneFree || zoneFree(bearing)) && !overlapsAny(maskBox(bearing), ringBoxes))
+                maskAt = bearing;
+    add(SkyLabel::Kind::Mask, mask, maskBox(maskAt.value_or(freeDiagonal({135, 225, 45, 315}))));
+
+    if (picture.bowUp)
+        for (const SkyZone &zone : picture.zones) {
+            const double inner = zone.elevation >= 90 ? 0.0 : g.radiusFor(zone.elevation);
+            const double middle = zone.from + clockwiseSpan(zone.from, zone.to) / 2;
+            const QString name = fromUtf8(zone.name);
+            add(SkyLabel::Kind::Zone, name, textBox(small, name, g.at(middle, (inner + g.radius()) / 2)));
+        }
+
+    // Above the rim's top, its foot 2 pixels off it.
+    const QPointF top = g.at(0, g.radius());
+    const auto overTop = [&top](const QFontMetricsF &metrics, const QString &text) {
+        return textBox(metrics, text, QPointF(top.x(), top.y() - 2 - metrics.height() / 2));
+    };
+    if (picture.bowUp) {
+        const QString bow = QCoreApplication::translate("pointing::SkyView", "dziób");
+        const QRectF bowBox = overTop(small, bow);
+        add(SkyLabel::Kind::Bow, bow, bowBox);
+        if (picture.heading) {
+            // Beside its tick; with north near the bow, beside "dziób" on
+            // north's side.
+            const double north = -*picture.heading;
+            QRectF box = textBox(bold, QStringLiteral("N"), g.at(north, g.radius() + margin / 2));
+            if (box.intersects(bowBox))
+                box.moveLeft(std::sin(north * std::numbers::pi / 180.0) >= 0 ? bowBox.right() + 2
+                                                                             : bowBox.left() - 2 - box.width());
+            add(SkyLabel::Kind::North, QStringLiteral("N"), box);
+        }
+    } else {
+        add(SkyLabel::Kind::North, QStringLiteral("N"), overTop(bold, QStringLiteral("N")));
+        const QPointF bottom = g.at(180, g.radius());
+        const QString noHeading = QCoreApplication::translate("pointing::SkyView", "brak kursu");
+        add(SkyLabel::Kind::NoHeading, noHeading,
+            textBox(small, noHeading, QPointF(bottom.x(), bottom.y() + 2 + small.height() / 2)));
+    }
+}
+
+// The places tried for a satellite's name around its dot, in their order:
+// beside it on the side towards the middle, beside it on the other side,
+// above, below, and the four corners (towards the middle first).
+std::vector<QRectF> placesAround(QPointF dot, QSizeF text, double own, bool towardsRight)
+{
+    const double w = text.width(), h = text.height();
+    const double beside = dotRadius + 5, corner = own * 0.72;
+    const QRectF right(dot.x() + beside, dot.y() - h / 2, w, h), left(dot.x() - beside - w, dot.y() - h / 2, w, h);
+    const QRectF above(dot.x() - w / 2, dot.y() - own - 1 - h, w, h), below(dot.x() - w / 2, dot.y() + own + 1, w, h);
+    const QRectF rightUp(dot.x() + corner, dot.y() - corner - h, w, h),
+        rightDown(dot.x() + corner, dot.y() + corner, w, h);
+    const QRectF leftUp(dot.x() - corner - w, dot.y() - corner - h, w, h),
+        leftDown(dot.x() - corner - w, dot.y() + corner, w, h);
+    if (towardsRight)
+        return {right, left, above, below, rightUp, rightDown, leftUp, leftDown};
+    return {left, right, above, below, leftUp, leftDown, rightUp, rightDown};
+}
+
 } // namespace
+
+SkyLabels skyLabels(const QSizeF &area, const SkyPicture &picture, const QString &separator, const QFont &font)
+{
+    const SkyGeometry g(area, picture);
+    const Fonts fonts(font);
+    SkyLabels out;
+    placeFixedLabels(out, g, picture, separator, fonts);
+
+    // What a name may not cover: the labels, and every dot with its ring.
+    std::vector<QRectF> taken;
+    for (const SkyLabel &label : out.labels)
+        taken.push_back(label.box);
+    const auto ownRadius = [](const SkySatellite &s) { return s.recommended ? dotRadius + 5 : dotRadius + 1; };
+    std::vector<std::optional<QRectF>> dots;
+    for (const SkySatellite &s : picture.satellites) {
+        const std::optional<QPointF> at = g.satellite(s);
+        dots.push_back(at ? std::optional(QRectF(*at - QPointF(ownRadius(s), ownRadius(s)),
+                                                 QSizeF(2 * ownRadius(s), 2 * ownRadius(s))))
+                          : std::nullopt);
+    }
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < picture.satellites.size(); ++i)
+        if (picture.satellites[i].recommended)
+            order.push_back(i);
+    for (std::size_t i = 0; i < picture.satellites.size(); ++i)
+        if (!picture.satellites[i].recommended)
+            order.push_back(i);
+
+    const QRectF inside(QPointF(0, 0), area);
+    for (const std::size_t i : order) {
+        const SkySatellite &s = picture.satellites[i];
+        const std::optional<QPointF> at = g.satellite(s);
+        if (!at)
+            continue;
+        const QString name = fromUtf8(s.name);
+        const QFontMetricsF metrics(s.recommended ? fonts.bold : fonts.font);
+        const QSizeF text(metrics.horizontalAdvance(name), metrics.height());
+        const auto fits = [&](const QRectF &box) {
+            if (!inside.contains(box) || overlapsAny(box, taken))
+                return false;
+            for (std::size_t k = 0; k < dots.size(); ++k)
+                if (k != i && dots[k] && dots[k]->intersects(box))
+                    return false;
+            return true;
+        };
+        bool placed = false;
+        for (const QRectF &box : placesAround(*at, text, ownRadius(s), at->x() <= g.centre().x())) {
+            if (fits(box)) {
+                out.labels.push_back({SkyLabel::Kind::Satellite, name, box, i});
+                taken.push_back(box);
+                placed = true;
+                break;
+            }
+        }
+        if (!placed)
+            out.unlabelled.push_back(i);
+    }
+    std::sort(out.unlabelled.begin(), out.unlabelled.end());
+    return out;
+}
 
 QColor skyColours::of(SkyState state)
 {
@@ -247,23 +403,14 @@ std::optional<QPointF> SkyGeometry::satellite(const SkySatellite &s) const
     return at(picture_.bowUp ? *s.relativeBearing : s.azimuth, radiusFor(s.elevation));
 }
 
-namespace {
-
-struct Fonts {
-    QFont font, small, bold;
-    explicit Fonts(const QFont &base) : font(base), small(base), bold(base)
-    {
-        small.setPointSizeF(base.pointSizeF() * 0.85);
-        bold.setBold(true);
-    }
-};
-
-} // namespace
-
+// The zones' names and the other labels go over everything else of the
+// background, so that no shading or line covers one.
 void paintSkyBackground(QPainter &painter, const QSizeF &area, const SkyPicture &picture, const QString &separator)
 {
     const SkyGeometry g(area, picture);
     const Fonts fonts(painter.font());
+    SkyLabels labels;
+    placeFixedLabels(labels, g, picture, separator, fonts);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
@@ -271,28 +418,29 @@ void paintSkyBackground(QPainter &painter, const QSizeF &area, const SkyPicture 
     painter.drawEllipse(g.centre(), g.radius(), g.radius());
     if (picture.bowUp)
         drawZones(painter, g, picture);
-    drawRings(painter, g, picture, separator, fonts.small);
-    drawShip(painter, g, picture, fonts.small);
-    if (picture.bowUp)
-        drawZoneNames(painter, g, picture, fonts.small);
+    drawRings(painter, g, picture);
+    drawShip(painter, g, picture);
+    drawLabels(painter, labels, picture, fonts, inBackground);
     painter.restore();
 }
 
-void paintSkyForeground(QPainter &painter, const QSizeF &area, const SkyPicture &picture)
+void paintSkyForeground(QPainter &painter, const QSizeF &area, const SkyPicture &picture, const QString &separator)
 {
     const SkyGeometry g(area, picture);
     const Fonts fonts(painter.font());
+    const SkyLabels labels = skyLabels(area, picture, separator, painter.font());
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    drawNorth(painter, g, picture, fonts.bold, fonts.small);
-    drawSatellites(painter, g, picture, fonts.font, fonts.bold);
+    drawNorthTick(painter, g, picture);
+    drawDots(painter, g, picture);
+    drawLabels(painter, labels, picture, fonts, [](SkyLabel::Kind kind) { return !inBackground(kind); });
     painter.restore();
 }
 
 void paintSky(QPainter &painter, const QSizeF &area, const SkyPicture &picture, const QString &separator)
 {
     paintSkyBackground(painter, area, picture, separator);
-    paintSkyForeground(painter, area, picture);
+    paintSkyForeground(painter, area, picture, separator);
 }
 
 SkyView::SkyView(QWidget *parent) : QWidget(parent), separator_(platform::regionalDecimalSeparator())
@@ -300,7 +448,7 @@ SkyView::SkyView(QWidget *parent) : QWidget(parent), separator_(platform::region
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     setMouseTracking(false);
-    setAccessibleName(QStringLiteral("Widok nieba"));
+    setAccessibleName(tr("Widok nieba"));
     setPicture(picture_);
 }
 
@@ -338,7 +486,7 @@ void SkyView::setPicture(const SkyPicture &picture)
         return;
     const bool same = !first && paintsTheSame(picture, picture_, size());
     picture_ = picture;
-    setAccessibleDescription(fromUtf8(describeSky(picture_, separator_)));
+    describe();
     if (!same)
         update();
 }
@@ -348,8 +496,42 @@ void SkyView::setDecimalSeparator(const std::string &separator)
     if (separator == separator_)
         return;
     separator_ = separator;
-    setAccessibleDescription(fromUtf8(describeSky(picture_, separator_)));
+    describe();
     update();
+}
+
+void SkyView::describe()
+{
+    const language::Language language = language::current();
+    std::string text = describeSky(picture_, separator_, language);
+    const SkyLabels labels = skyLabels(size(), picture_, QString::fromStdString(separator_), font());
+    if (!labels.unlabelled.empty()) {
+        std::string names;
+        for (const std::size_t i : labels.unlabelled)
+            names += (names.empty() ? "" : ", ") + picture_.satellites[i].name;
+        text += ' ' + language::fillIn(words::skyUnlabelled, language, names);
+    }
+    setAccessibleDescription(fromUtf8(text));
+}
+
+// The labels in the new language, and the description; the names that
+// find room depend on the size.
+void SkyView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        setAccessibleName(tr("Widok nieba"));
+        describe();
+        update();
+    } else if (event->type() == QEvent::FontChange) {
+        describe();
+    }
+    QWidget::changeEvent(event);
+}
+
+void SkyView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    describe();
 }
 
 // The background (the sky, the zones, the rings and the ship) changes only
@@ -358,7 +540,8 @@ void SkyView::setDecimalSeparator(const std::string &separator)
 void SkyView::paintEvent(QPaintEvent *)
 {
     const QString separator = QString::fromStdString(separator_);
-    const Background key{size() * devicePixelRatioF(), picture_.bowUp, picture_.mask, picture_.zones, separator};
+    const Background key{size() * devicePixelRatioF(), picture_.bowUp, picture_.mask, picture_.zones, separator, font(),
+                         language::current()};
     if (!(key == background_)) {
         background_ = key;
         backgroundPixmap_ = QPixmap(key.size.toSize());
@@ -370,7 +553,7 @@ void SkyView::paintEvent(QPaintEvent *)
     }
     QPainter painter(this);
     painter.drawPixmap(0, 0, backgroundPixmap_);
-    paintSkyForeground(painter, size(), picture_);
+    paintSkyForeground(painter, size(), picture_, separator);
 }
 
 // Hovering a dot shows its figures.
@@ -384,15 +567,16 @@ bool SkyView::event(QEvent *event)
     for (const SkySatellite &s : picture_.satellites) {
         const std::optional<QPointF> at = g.satellite(s);
         if (at && QLineF(*at, help->pos()).length() <= dotRadius + 5) {
-            QString text = fromUtf8(describeSatellite(s, separator));
+            QStringList lines{fromUtf8(describeSatellite(s, separator, language::current()))};
             switch (s.state) {
-            case SkyState::Usable: text += QStringLiteral("\nmożna używać"); break;
-            case SkyState::Blocked: text += QStringLiteral("\nzasłonięty: strefa „%1”").arg(fromUtf8(s.blockedBy)); break;
-            case SkyState::BelowMask: text += QStringLiteral("\nponiżej maski elewacji"); break;
-            case SkyState::BelowHorizon: text += QStringLiteral("\npod horyzontem"); break;
+            case SkyState::Usable: lines << tr("można używać"); break;
+            case SkyState::Blocked: lines << tr("zasłonięty: strefa „%1”").arg(fromUtf8(s.blockedBy)); break;
+            case SkyState::BelowMask: lines << tr("poniżej maski elewacji"); break;
+            case SkyState::BelowHorizon: lines << tr("pod horyzontem"); break;
             }
             if (s.recommended)
-                text += QStringLiteral("\nsatelita do użycia");
+                lines << tr("satelita do użycia");
+            const QString text = lines.join(u'\n');
             QToolTip::showText(help->globalPos(), text, this);
             return true;
         }

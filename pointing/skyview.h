@@ -3,17 +3,23 @@
 // is known (north up and "brak kursu" otherwise), rings at 0°, 30° and 60°
 // of elevation, the elevation mask, the blockage zones shaded with their
 // names, the ship's outline and heading line, and each satellite as a dot
-// coloured by whether it can be used, the one to use ringed.
+// coloured by whether it can be used, the one to use ringed. Its labels
+// ("maska 5°", "dziób", the rings' degrees, the zones' and satellites' names)
+// are in the windows' language, and no two of them overlap.
 #pragma once
 
 #include "pointing/skypicture.h"
 
 #include <QColor>
+#include <QFont>
 #include <QPixmap>
 #include <QPointF>
+#include <QRectF>
 #include <QWidget>
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 class QPainter;
 
@@ -32,6 +38,9 @@ inline const QColor belowHorizon{0x80, 0x80, 0x80};
 inline const QColor recommended{0x10, 0x30, 0x80};
 QColor of(SkyState state);
 } // namespace skyColours
+
+// A satellite's dot, in pixels.
+inline constexpr double skyDotRadius = 5.5;
 
 // Where things go in a view of the given size.
 class SkyGeometry {
@@ -54,11 +63,36 @@ private:
     double radius_;
 };
 
+// A text of the picture and the box it fills.
+struct SkyLabel {
+    enum class Kind { Ring, Mask, Zone, Bow, North, NoHeading, Satellite };
+    Kind kind = Kind::Ring;
+    QString text;
+    QRectF box;
+    std::size_t satellite = 0;  // for a satellite's name: its place in the picture's list
+};
+
+struct SkyLabels {
+    std::vector<SkyLabel> labels;
+    // The satellites whose dots are drawn without their names: there was
+    // no room for them beside the dot that overlapped no other label.
+    std::vector<std::size_t> unlabelled;
+};
+
+// Where each label of the picture goes in `area`, `font` being the view's
+// own (the painter's when painting). The rings', the mask's, the zones'
+// and the bow's or north's labels stand where they always stand; each
+// satellite's name, the satellite to use first and then in the list's
+// order, takes the first of a few places around its dot, in a fixed order,
+// that overlaps no label placed before it, no dot and nothing outside the
+// picture, or is left out.
+SkyLabels skyLabels(const QSizeF &area, const SkyPicture &picture, const QString &separator, const QFont &font);
+
 // Paints the picture into `area` of the painter; `separator` is the decimal
 // separator of the labels. The background (the sky, zones, rings, mask and
 // ship) and the foreground (north and the satellites) apart, or both.
 void paintSkyBackground(QPainter &painter, const QSizeF &area, const SkyPicture &picture, const QString &separator);
-void paintSkyForeground(QPainter &painter, const QSizeF &area, const SkyPicture &picture);
+void paintSkyForeground(QPainter &painter, const QSizeF &area, const SkyPicture &picture, const QString &separator);
 void paintSky(QPainter &painter, const QSizeF &area, const SkyPicture &picture, const QString &separator);
 
 class SkyView final : public QWidget {
@@ -81,8 +115,14 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     bool event(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The picture in words, in the windows' language, with the satellites
+    // whose names found no room at the view's size.
+    void describe();
+
     // What the cached background was drawn for.
     struct Background {
         QSizeF size;
@@ -90,6 +130,8 @@ private:
         double mask = 0;
         std::vector<SkyZone> zones;
         QString separator;
+        QFont font;
+        language::Language language = language::Language::Polish;
         bool operator==(const Background &) const = default;
     };
 

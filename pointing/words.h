@@ -224,6 +224,10 @@ inline constexpr Phrase skyZoneBelow{"Strefa %1 od %2 do %3 od dziobu, poniżej 
 // %1: the satellite (skySatellite); %2: its verdict.
 inline constexpr Phrase skySatelliteState{"%1; %2.", "%1; %2."};
 inline constexpr Phrase skySatelliteToUse{"%1; %2; satelita do użycia.", "%1; %2; satellite to use."};
+// After the rest, when the picture is too crowded to name every dot. %1:
+// the satellites' names, with ", " between them.
+inline constexpr Phrase skyUnlabelled{"Bez podpisu na rysunku (zabrakło miejsca): %1.",
+                                      "Not labelled in the picture (no room): %1."};
 
 // ----------------------------------------------------- the rows of the dialog
 
@@ -288,7 +292,7 @@ inline constexpr const Phrase *all[] = {
     &zonesNotJudged, &reasonWithoutZones, &reasonListEmpty, &reasonElevationOnly, &satelliteToUse,
     &satelliteToUseElevationOnly, &noSatelliteToUse, &noSatelliteListEmpty,
     &skyDegrees, &skySatellite, &skySatelliteFromBow, &skyBowUpHeading, &skyBowUp, &skyNorthUp, &skyMask,
-    &skyNoZones, &skyZoneWhole, &skyZoneBelow, &skySatelliteState, &skySatelliteToUse,
+    &skyNoZones, &skyZoneWhole, &skyZoneBelow, &skySatelliteState, &skySatelliteToUse, &skyUnlabelled,
     &zoneRow, &satelliteRow, &rowWithoutStart, &rowWithoutEnd, &rowWithoutElevation, &rowWithoutLongitude,
     &rowLongitudeNotDegrees,
     &offsetNotDegrees, &offsetOutOfRange, &elementsAge, &elementsAgeOne, &elementsAhead, &elementsAheadOne,

@@ -1,9 +1,11 @@
 #include "pointing/zonesdialog.h"
 
+#include "language/translation.h"
 #include "platform/handlers.h"
 #include "platform/regionalseparator.h"
 #include "pointing/judgement.h"
 #include "pointing/skyview.h"
+#include "pointing/words.h"
 #include "ui_zonesdialog.h"
 
 #include <QAbstractItemDelegate>
@@ -61,15 +63,29 @@ void fillZoneRows(QTableWidget *table, const std::vector<TypedZone> &zones)
     table->setCurrentCell(table->rowCount() > 0 ? 0 : -1, 0);
 }
 
+// The notes of the four ocean regions are shown in the windows' language
+// and kept in Polish (noteIn).
 void fillSatelliteRows(QTableWidget *table, const std::vector<TypedSatellite> &satellites)
 {
     const QSignalBlocker blocker(table);
     table->setRowCount(int(satellites.size()));
     for (int row = 0; row < table->rowCount(); ++row) {
         const TypedSatellite &s = satellites[std::size_t(row)];
-        setRowTexts(table, row, {s.name, s.longitude, s.note}, satelliteNumberColumns);
+        setRowTexts(table, row, {s.name, s.longitude, std::string(noteIn(s.note, language::current()))},
+                    satelliteNumberColumns);
     }
     table->setCurrentCell(table->rowCount() > 0 ? 0 : -1, 0);
+}
+
+void showNotesInLanguage(QTableWidget *table)
+{
+    const QSignalBlocker blocker(table);
+    for (int row = 0; row < table->rowCount(); ++row)
+        if (QTableWidgetItem *item = table->item(row, TypedProblem::note)) {
+            const std::string note = utf8(item->text());
+            if (const std::string_view shown = noteIn(note, language::current()); shown != note)
+                item->setText(fromUtf8(std::string(shown)));
+        }
 }
 
 std::string cellText(const QTableWidget *table, int row, int column)
@@ -78,12 +94,12 @@ std::string cellText(const QTableWidget *table, int row, int column)
     return item ? utf8(item->text()) : std::string();
 }
 
-void describeColumns(QTableWidget *table, std::initializer_list<const char *> tips)
+void setColumnTips(QTableWidget *table, const QStringList &tips)
 {
     int column = 0;
-    for (const char *tip : tips)
+    for (const QString &tip : tips)
         if (QTableWidgetItem *header = table->horizontalHeaderItem(column++))
-            header->setToolTip(QString::fromUtf8(tip));
+            header->setToolTip(tip);
 }
 
 // An edit still open in a cell goes into the table, as if the focus had left it.
@@ -102,21 +118,6 @@ SkyState skyState(Verdict verdict)
     case Verdict::Blocked: return SkyState::Blocked;
     }
     return SkyState::BelowHorizon;
-}
-
-QString noticeText(const std::vector<std::string> &problems)
-{
-    QStringList lines{QStringLiteral("Nie wszystko w pliku ustawień dało się odczytać; pominięto:")};
-    for (std::size_t i = 0; i < problems.size() && i < noticeLines; ++i) {
-        QString line = fromUtf8(problems[i]);
-        if (line.size() > noticeLineLength)
-            line = line.left(noticeLineLength - 1) + u'…';
-        lines << QStringLiteral("• ") + line;
-    }
-    if (problems.size() > noticeLines)
-        lines << QStringLiteral("… i jeszcze %1.").arg(problems.size() - noticeLines);
-    lines << QStringLiteral("Przy zapisie ustawień plik zostanie zapisany na nowo, już bez tych wierszy.");
-    return lines.join(u'\n');
 }
 
 } // namespace
@@ -145,22 +146,13 @@ ZonesDialog::ZonesDialog(QWidget *parent) : platform::Form(parent), ui(std::make
     QHeaderView *satellitesHeader = ui->satellitesTable->horizontalHeader();
     satellitesHeader->setSectionResizeMode(QHeaderView::ResizeToContents);
     satellitesHeader->setSectionResizeMode(TypedProblem::note, QHeaderView::Stretch);
-    describeColumns(ui->zonesTable,
-                    {"Nazwa strefy, np. Maszt albo Komin.",
-                     "Początek sektora: namiar od dziobu w stopniach, w prawo (zgodnie z ruchem wskazówek zegara), "
-                     "od 0 do mniej niż 360.",
-                     "Koniec sektora: sektor biegnie od początku w prawo do końca; od 350 do 10 obejmuje dziób.",
-                     "Satelita w sektorze jest zasłonięty, gdy stoi niżej niż ta elewacja (od 0 do 90 stopni); "
-                     "puste: 90, cały sektor."});
-    describeColumns(ui->satellitesTable,
-                    {"Nazwa satelity, np. IOR albo I-4 F1; żadne jej słowo nie może być liczbą.",
-                     "Długość geograficzna satelity w stopniach: na wschód dodatnia, na zachód ujemna "
-                     "(np. -54 to 54° W), od -180 do 180.",
-                     "Dowolny opis, np. od kiedy satelita zajmuje tę pozycję; może być pusty."});
+    describeColumns();
 
+    connect(this, &Form::languageChanged, this, [this] { putTextsInLanguage(); });
     connect(ui->maskEdit, &QLineEdit::textChanged, this, platform::guarded([this] { check(); }));
     connect(ui->addZoneButton, &QPushButton::clicked, this, platform::guarded([this] {
-                const std::string name = "strefa " + std::to_string(ui->zonesTable->rowCount() + 1);
+                const std::string name = language::fillIn(words::zoneNumbered, language::current(),
+                                                          std::to_string(ui->zonesTable->rowCount() + 1));
                 addRow(ui->zonesTable, maxZones, {name, "", "", ""}, zoneNumberColumns, TypedProblem::from);
             }));
     connect(ui->removeZoneButton, &QPushButton::clicked, this,
@@ -192,18 +184,73 @@ ZonesDialog::~ZonesDialog()
 
 void ZonesDialog::edit(const Installation &current, const std::vector<std::string> &fileProblems)
 {
+    std::vector<language::Both> both;
+    both.reserve(fileProblems.size());
+    for (const std::string &problem : fileProblems)
+        both.push_back({problem, problem});
+    editInBothLanguages(current, both);
+}
+
+void ZonesDialog::editInBothLanguages(const Installation &current, const std::vector<language::Both> &fileProblems)
+{
     current_ = current;
+    fileProblems_ = fileProblems;
     fill(current_);
-    ui->fileNotice->setVisible(!fileProblems.empty());
-    if (!fileProblems.empty()) {
-        ui->fileNotice->setText(noticeText(fileProblems));
-        ui->fileNotice->setAccessibleName(QStringLiteral("Plik ustawień: ") + ui->fileNotice->text());
-        // The window's least size counts the notice's lines as the narrowest
-        // window wraps them, so that the tables below never overlap.
-        ui->fileNotice->setMinimumHeight(ui->fileNotice->heightForWidth(ui->bodyLayout->minimumSize().width()));
-    }
+    ui->fileNotice->setVisible(!fileProblems_.empty());
+    showNotice();
     showWindow();
     ui->zonesTable->setFocus(Qt::OtherFocusReason);
+}
+
+// The lines of the settings file that were left out, at most noticeLines of
+// them, each cut short.
+void ZonesDialog::showNotice()
+{
+    if (fileProblems_.empty())
+        return;
+    QStringList lines{tr("Nie wszystko w pliku ustawień dało się odczytać; pominięto:")};
+    for (std::size_t i = 0; i < fileProblems_.size() && i < noticeLines; ++i) {
+        QString line = fromUtf8(fileProblems_[i].in(language::current()));
+        if (line.size() > noticeLineLength)
+            line = line.left(noticeLineLength - 1) + u'…';
+        lines << QStringLiteral("• ") + line;
+    }
+    if (fileProblems_.size() > noticeLines)
+        lines << tr("… i jeszcze %1.").arg(fileProblems_.size() - noticeLines);
+    lines << tr("Przy zapisie ustawień plik zostanie zapisany na nowo, już bez tych wierszy.");
+    ui->fileNotice->setText(lines.join(u'\n'));
+    ui->fileNotice->setAccessibleName(tr("Plik ustawień: %1").arg(ui->fileNotice->text()));
+    // The window's least size counts the notice's lines as the narrowest
+    // window wraps them, so that the tables below never overlap.
+    ui->fileNotice->setMinimumHeight(ui->fileNotice->heightForWidth(ui->bodyLayout->minimumSize().width()));
+}
+
+void ZonesDialog::describeColumns()
+{
+    setColumnTips(ui->zonesTable,
+                  {tr("Nazwa strefy, np. Maszt albo Komin."),
+                   tr("Początek sektora: namiar od dziobu w stopniach, w prawo (zgodnie z ruchem wskazówek zegara), "
+                      "od 0 do mniej niż 360."),
+                   tr("Koniec sektora: sektor biegnie od początku w prawo do końca; od 350 do 10 obejmuje dziób."),
+                   tr("Satelita w sektorze jest zasłonięty, gdy stoi niżej niż ta elewacja (od 0 do 90 stopni); "
+                      "puste: 90, cały sektor.")});
+    setColumnTips(ui->satellitesTable,
+                  {tr("Nazwa satelity, np. IOR albo I-4 F1; żadne jej słowo nie może być liczbą."),
+                   tr("Długość geograficzna satelity w stopniach: na wschód dodatnia, na zachód ujemna "
+                      "(np. -54 to 54° W), od -180 do 180."),
+                   tr("Dowolny opis, np. od kiedy satelita zajmuje tę pozycję; może być pusty.")});
+}
+
+// Every text in the language just chosen: the form's own, and those the
+// code wrote (the columns' tooltips, the notice, the notes of the four
+// regions, the problems and the line under the sky view).
+void ZonesDialog::putTextsInLanguage()
+{
+    ui->retranslateUi(this);
+    describeColumns();
+    showNotice();
+    showNotesInLanguage(ui->satellitesTable);
+    check();
 }
 
 void ZonesDialog::setLive(std::optional<Live> live)
@@ -234,9 +281,9 @@ TypedInstallation ZonesDialog::typed() const
                                cellText(zones, row, TypedProblem::to), cellText(zones, row, TypedProblem::elevation)});
     const QTableWidget *satellites = ui->satellitesTable;
     for (int row = 0; row < satellites->rowCount(); ++row)
-        typed.satellites.push_back({cellText(satellites, row, TypedProblem::name),
-                                    cellText(satellites, row, TypedProblem::longitude),
-                                    cellText(satellites, row, TypedProblem::note)});
+        typed.satellites.push_back(
+            {cellText(satellites, row, TypedProblem::name), cellText(satellites, row, TypedProblem::longitude),
+             std::string(noteIn(cellText(satellites, row, TypedProblem::note), language::Language::Polish))});
     typed.mask = utf8(ui->maskEdit->text());
     return typed;
 }
@@ -245,7 +292,7 @@ TypedInstallation ZonesDialog::typed() const
 // the sky view.
 void ZonesDialog::check()
 {
-    reading_ = readTyped(typed(), platform::regionalDecimalSeparator());
+    reading_ = readTyped(typed(), platform::regionalDecimalSeparator(), language::current());
 
     QStringList lines;
     for (const TypedProblem &problem : reading_.problems)
@@ -253,9 +300,8 @@ void ZonesDialog::check()
     QFont font = ui->problemsValue->font();
     font.setBold(!lines.isEmpty());
     ui->problemsValue->setFont(font);
-    ui->problemsValue->setText(lines.isEmpty() ? QStringLiteral("Wpisy są poprawne.") : lines.join(u'\n'));
-    ui->problemsValue->setAccessibleName(lines.isEmpty() ? QStringLiteral("Błędy: brak")
-                                                         : QStringLiteral("Błędy: ") + lines.join(u' '));
+    ui->problemsValue->setText(lines.isEmpty() ? tr("Wpisy są poprawne.") : lines.join(u'\n'));
+    ui->problemsValue->setAccessibleName(lines.isEmpty() ? tr("Błędy: brak") : tr("Błędy: %1").arg(lines.join(u' ')));
 
     // Each cell with a problem shaded, the problem in its tooltip.
     const auto mark = [&](QTableWidget *table, TypedProblem::Place place) {
@@ -289,10 +335,10 @@ void ZonesDialog::showSky()
     for (const Zone &zone : reading_.zones)
         picture.zones.push_back({zone.name, zone.from, zone.to, zone.elevation});
 
-    QString line = live_ ? QStringLiteral("Brak aktualnego kursu statku: widać same strefy. Satelity pojawią się, "
-                                          "gdy nadejdzie kurs.")
-                         : QStringLiteral("Brak aktualnej pozycji i kursu statku: widać same strefy. Satelity "
-                                          "pojawią się, gdy nadejdą pozycja i kurs.");
+    QString line = live_ ? tr("Brak aktualnego kursu statku: widać same strefy. Satelity pojawią się, gdy "
+                              "nadejdzie kurs.")
+                         : tr("Brak aktualnej pozycji i kursu statku: widać same strefy. Satelity pojawią się, "
+                              "gdy nadejdą pozycja i kurs.");
     if (live_ && live_->heading) {
         try {
             const Judgement judgement = judge(reading_.satellites, reading_.zones, picture.mask, live_->latitude,
@@ -303,9 +349,8 @@ void ZonesDialog::showSky()
                                               state == SkyState::Blocked ? s.zoneName : std::string(), false});
             }
             picture.heading = live_->heading;
-            line = QStringLiteral("Satelity dla bieżącej pozycji i kursu %1°, ze strefami i maską jak wpisane: "
-                                  "zielony do użycia, czerwony zasłonięty, pomarańczowy poniżej maski, pusty pod "
-                                  "horyzontem.")
+            line = tr("Satelity dla bieżącej pozycji i kursu %1°, ze strefami i maską jak wpisane: zielony do "
+                      "użycia, czerwony zasłonięty, pomarańczowy poniżej maski, pusty pod horyzontem.")
                        .arg(QString::number(*live_->heading, 'f', 1).replace(u'.', fromUtf8(separator)));
         } catch (const std::domain_error &) {
             picture.satellites.clear();  // a position that is no position: the zones alone
@@ -403,6 +448,16 @@ void ZonesDialog::keyPressEvent(QKeyEvent *event)
         return;
     }
     platform::Form::keyPressEvent(event);
+}
+
+// The form fits its labels to their texts as it shows them; here the
+// layout places them, and does so again at once, so that none is left at
+// its text's size until the next layout.
+void ZonesDialog::showEvent(QShowEvent *event)
+{
+    platform::Form::showEvent(event);
+    layout()->invalidate();
+    layout()->activate();
 }
 
 // Closed without "Zapisz": the edits are dropped.

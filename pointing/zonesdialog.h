@@ -9,6 +9,7 @@
 // edits.
 #pragma once
 
+#include "language/language.h"
 #include "platform/form.h"
 #include "pointing/typedinstallation.h"
 
@@ -45,6 +46,9 @@ public:
     // numbers; they are shown in a notice at the top, hidden when there are
     // none. Edits that were not saved are dropped.
     void edit(const pointing::Installation &current, const std::vector<std::string> &fileProblems);
+    // The same with each problem in both languages, so that the notice
+    // follows the language when it is changed while the window is open.
+    void editInBothLanguages(const pointing::Installation &current, const std::vector<language::Both> &fileProblems);
 
     // The live data, or nothing when there is no fresh position.
     void setLive(std::optional<Live> live);
@@ -56,9 +60,13 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void fill(const Installation &installation);
+    void putTextsInLanguage();
+    void describeColumns();
+    void showNotice();
     void check();
     void showSky();
     void save();
@@ -73,6 +81,7 @@ private:
     Installation current_;
     TypedReading reading_;
     std::optional<Live> live_;
+    std::vector<language::Both> fileProblems_;
 };
 
 } // namespace pointing

@@ -419,6 +419,10 @@ TEST(PointingWords, TheSkyInBothLanguages)
          "elewacja 23,4 st., azymut 135,2 st., od dziobu 48,2 st.; do użycia; satelita do użycia.",
          "Sky view: north up, no heading: blockage zones not shown. Elevation mask 7,5°. IOR: elevation 23,4°, "
          "azimuth 135,2°, 48,2° from the bow; usable; satellite to use."},
+        {"names left out of a crowded picture",
+         [](Language l) { return language::fillIn(words::skyUnlabelled, l, "AOR-W, I-4 F2"); },
+         "Bez podpisu na rysunku (zabrakło miejsca): AOR-W, I-4 F2.",
+         "Not labelled in the picture (no room): AOR-W, I-4 F2."},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(c.make(Language::Polish), c.polish) << c.what;

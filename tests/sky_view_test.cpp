@@ -1,6 +1,8 @@
 // The sky view, painted offscreen: each satellite's dot where its bearing
 // and elevation put it, in the colour of its state; the zones shaded bow up
-// and left out north up; the words that say the same.
+// and left out north up; the words that say the same; no label over
+// another; and its words in English.
+#include "language/translation.h"
 #include "pointing/skyview.h"
 
 #include <QApplication>
@@ -9,6 +11,10 @@
 #include <QPainter>
 #include <QTest>
 #include <QToolTip>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 
 using namespace pointing;
 
@@ -47,6 +53,27 @@ bool near(QColor a, QColor b, int tolerance = 24)
 }
 
 QString describe(QColor c) { return c.name(); }
+
+QColor textColour(const SkySatellite &s)
+{
+    return s.recommended ? skyColours::recommended : skyColours::of(s.state).darker(150);
+}
+
+// How many pixels of `box` are near `colour`.
+int pixelsNear(const QImage &image, const QRectF &box, const QColor &colour)
+{
+    int count = 0;
+    const QRect pixels = box.toAlignedRect().intersected(image.rect());
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x)
+            count += near(image.pixelColor(x, y), colour, 40);
+    return count;
+}
+
+QString rectText(const QRectF &r)
+{
+    return QStringLiteral("(%1,%2 %3×%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
 
 } // namespace
 
@@ -144,6 +171,136 @@ private slots:
         changed.satellites[2].blockedBy = "Radar";
         view.setPicture(changed);
         QVERIFY(view.accessibleDescription().contains(QStringLiteral("w strefie „Radar”")));
+    }
+
+    // No satellite's name lies over another label: a satellite just right
+    // of "maska 5°" and level with it, whose name goes towards the middle;
+    // two satellites side by side; and a crowd round one point, where the
+    // names that find no room are left out and the description says so.
+    // Each name that is placed is drawn in its box.
+    void labelsOverlapNothing()
+    {
+        const QSize size(400, 400);
+        SkyPicture picture;
+        picture.bowUp = true;
+        picture.heading = 0.0;
+        picture.mask = 5;
+        picture.zones = {{"Maszt", 350, 10, 90}};
+        const QFont font = QApplication::font();
+        const auto labelOf = [](const SkyLabels &labels, SkyLabel::Kind kind) {
+            return *std::find_if(labels.labels.begin(), labels.labels.end(),
+                                 [kind](const SkyLabel &l) { return l.kind == kind; });
+        };
+        const SkyLabel mask = labelOf(skyLabels(size, picture, QStringLiteral(","), font), SkyLabel::Kind::Mask);
+        QCOMPARE(mask.text, QStringLiteral("maska 5°"));
+
+        // At 8°, on the diagonal of the mask's label: the dot on the label's
+        // upper edge, a name beside it across the label.
+        SkyPicture nearMask = picture;
+        nearMask.satellites = {{"I-4 F1", 8, 135, 135, SkyState::Usable, "", false}};
+        SkyPicture sideBySide = picture;
+        sideBySide.satellites = {{"AOR-E", 30, 250, 250, SkyState::Usable, "", true},
+                                 {"EMEA", 31, 251.5, 251.5, SkyState::Usable, "", false},
+                                 {"AOR-W", 29, 252, 252, SkyState::BelowMask, "", false}};
+        SkyPicture crowd = picture;
+        for (int i = 0; i < 14; ++i)
+            crowd.satellites.push_back({"S-" + std::to_string(i + 1), 45.0 + (i % 4) * 1.5, 100.0 + (i / 4) * 2.0,
+                                        100.0 + (i / 4) * 2.0, i % 3 ? SkyState::Usable : SkyState::Blocked, "Maszt",
+                                        false});
+
+        const struct {
+            const char *what;
+            const SkyPicture &p;
+            bool roomForAll;
+        } cases[] = {
+            {"near the mask's label", nearMask, true}, {"side by side", sideBySide, true}, {"a crowd", crowd, false}};
+        for (const auto &[what, p, roomForAll] : cases) {
+            const SkyLabels labels = skyLabels(size, p, QStringLiteral(","), font);
+            const QImage image = paint(p, size.width());
+            std::vector<std::size_t> named;
+            for (const SkyLabel &label : labels.labels) {
+                if (label.kind != SkyLabel::Kind::Satellite)
+                    continue;
+                named.push_back(label.satellite);
+                for (const SkyLabel &other : labels.labels)
+                    QVERIFY2(&other == &label || !label.box.intersects(other.box),
+                             qPrintable(QStringLiteral("%1: „%2” %3 over „%4” %5")
+                                            .arg(QLatin1String(what), label.text, rectText(label.box), other.text,
+                                                 rectText(other.box))));
+                QVERIFY2(QRectF(QPointF(0, 0), size).contains(label.box), qPrintable(label.text));
+                const SkySatellite &s = p.satellites[label.satellite];
+                QVERIFY2(pixelsNear(image, label.box, textColour(s)) >= 10, qPrintable(label.text));
+            }
+            // Each satellite named once, or left out.
+            named.insert(named.end(), labels.unlabelled.begin(), labels.unlabelled.end());
+            std::sort(named.begin(), named.end());
+            QCOMPARE(named.size(), p.satellites.size());
+            QVERIFY(std::adjacent_find(named.begin(), named.end()) == named.end());
+            if (roomForAll)
+                QVERIFY2(labels.unlabelled.empty(), what);
+        }
+
+        // Within the mask's label, left of the dot, only the label's own
+        // colours: no name drawn over it.
+        const QImage image = paint(nearMask, size.width());
+        const QPointF dot = *SkyGeometry(size, nearMask).satellite(nearMask.satellites[0]);
+        QVERIFY(mask.box.intersects(
+            QRectF(dot - QPointF(skyDotRadius, skyDotRadius), QSizeF(2 * skyDotRadius, 2 * skyDotRadius))));
+        QRectF leftOfDot = mask.box.adjusted(1, 1, -1, -1);
+        leftOfDot.setRight(dot.x() - skyDotRadius - 2);
+        QCOMPARE(pixelsNear(image, leftOfDot, textColour(nearMask.satellites[0])), 0);
+
+        // The crowd leaves some out, and the view says which.
+        const SkyLabels crowded = skyLabels(size, crowd, QStringLiteral(","), font);
+        QVERIFY(!crowded.unlabelled.empty());
+        QVERIFY(crowded.unlabelled.size() < crowd.satellites.size());
+        SkyView view;
+        view.resize(size);
+        view.setPicture(crowd);
+        QStringList names;
+        for (const std::size_t i : crowded.unlabelled)
+            names << QString::fromStdString(crowd.satellites[i].name);
+        QVERIFY2(view.accessibleDescription().endsWith(QStringLiteral(" Bez podpisu na rysunku (zabrakło miejsca): %1.")
+                                                           .arg(names.join(QStringLiteral(", ")))),
+                 qPrintable(view.accessibleDescription()));
+        view.setPicture(sideBySide);
+        QVERIFY(!view.accessibleDescription().contains(QStringLiteral("Bez podpisu")));
+    }
+
+    // In English the labels, the tooltip and the description follow at
+    // once, and back in Polish they are what they were.
+    void wordsFollowTheLanguage()
+    {
+        SkyView view;
+        view.resize(400, 400);
+        view.setPicture(bridgePicture());
+        const QString polish = view.accessibleDescription();
+        const auto texts = [&view] {
+            QStringList found;
+            for (const SkyLabel &label :
+                 skyLabels(view.size(), view.picture(), QStringLiteral(","), view.font()).labels)
+                found << label.text;
+            return found;
+        };
+        QVERIFY(texts().contains(QStringLiteral("maska 5°")) && texts().contains(QStringLiteral("dziób")));
+
+        language::apply(language::Language::English);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QVERIFY(texts().contains(QStringLiteral("mask 5°")) && texts().contains(QStringLiteral("bow")));
+        QCOMPARE(view.accessibleName(), QStringLiteral("Sky view"));
+        QVERIFY2(view.accessibleDescription().startsWith(QStringLiteral("Sky view: bow up, heading 87,0°.")),
+                 qPrintable(view.accessibleDescription()));
+        const SkyGeometry g(view.size(), view.picture());
+        const QPoint aore = g.satellite(view.picture().satellites[4])->toPoint();
+        QHelpEvent help(QEvent::ToolTip, aore, view.mapToGlobal(aore));
+        QApplication::sendEvent(&view, &help);
+        QCOMPARE(QToolTip::text(),
+                 QStringLiteral("I-4 F2: elevation 8,0°, azimuth 90,0°, 3,0° from the bow\nblocked: zone “Maszt”"));
+
+        language::apply(language::Language::Polish);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(view.accessibleDescription(), polish);
+        QVERIFY(texts().contains(QStringLiteral("maska 5°")));
     }
 };
 

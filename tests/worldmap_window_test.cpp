@@ -2,8 +2,10 @@
 // land, beyond the poles, a route, a contour where the exact look angle puts
 // it, the ship; across the antimeridian and at the smallest size; and the
 // map widget: zooming to the route, the wheel, dragging, the keys, the
-// tooltip and its description in words.
+// tooltip and its description in words; no label over another, and the
+// map's words in English.
 #include "calculator/exactlookangle.h"
+#include "language/translation.h"
 #include "worldmap/mappicture.h"
 #include "worldmap/worldmapview.h"
 #include "worldmapvoyage.h"
@@ -16,6 +18,7 @@
 #include <QToolTip>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 
 using worldmap::LonLat;
@@ -51,6 +54,22 @@ QColor colourAt(const QImage &image, const MapData &data, LonLat point)
 int distance(const QColor &a, const QColor &b)
 {
     return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
+}
+
+// How many pixels of `box` are near `colour`.
+int pixelsNear(const QImage &image, const QRectF &box, const QColor &colour)
+{
+    int count = 0;
+    const QRect pixels = box.toAlignedRect().intersected(image.rect());
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x)
+            count += distance(image.pixelColor(x, y), colour) < 40;
+    return count;
+}
+
+QString rectText(const QRectF &r)
+{
+    return QStringLiteral("(%1,%2 %3×%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
 // The longitude east of the satellite where the equator leaves its horizon:
@@ -255,6 +274,97 @@ private slots:
         QFETCH(double, lat);
         QFETCH(QString, text);
         QCOMPARE(worldmap::positionText({lon, lat}), text);
+    }
+
+    // Zoomed to 40 pixels a degree: two satellites 0.8° apart, hand-overs
+    // a degree apart along a route, one of them on a satellite's name: no
+    // name or label over another, each drawn in its box. A crowd of
+    // markers at one point leaves the labels with no room out, and the
+    // view says which.
+    void labelsOverlapNothing()
+    {
+        const QSize size(1200, 800);
+        MapData data;
+        data.view = {-25.0, 5.0, -10.0, 10.0};
+        const QColor orange(0xe0, 0x82, 0x14);
+        data.satellites.push_back(worldmap::mapSatellite(QStringLiteral("AOR-E"), -15.5, kSatellite));
+        data.satellites.push_back(worldmap::mapSatellite(QStringLiteral("EMEA"), -14.7, orange));
+        data.routes.push_back({QString(), {{-20.0, -5.0}, {0.0, 5.0}}});
+        data.markers = {{{-10.0, -0.5}, QStringLiteral("AOR-E → IOR")},
+                        {{-9.0, 0.0}, QStringLiteral("IOR → AOR-E")},
+                        {{-8.0, 0.5}, QStringLiteral("brak satelity (2 h)")},
+                        {{-14.9, 0.3}, QStringLiteral("EMEA → IOR")}};
+        const worldmap::MapLabels labels = worldmap::mapLabels(data, size);
+        const QImage image = render(data, size);
+        int names = 0, markers = 0;
+        for (const worldmap::MapLabel &label : labels.labels) {
+            names += label.kind == worldmap::MapLabel::Kind::Satellite;
+            markers += label.kind == worldmap::MapLabel::Kind::Marker;
+            for (const worldmap::MapLabel &other : labels.labels)
+                QVERIFY2(&other == &label || !label.box.intersects(other.box),
+                         qPrintable(QStringLiteral("„%1” %2 over „%3” %4")
+                                        .arg(label.text, rectText(label.box), other.text, rectText(other.box))));
+            QVERIFY2(QRectF(QPointF(0, 0), size).contains(label.box), qPrintable(label.text));
+            const QColor colour = label.kind == worldmap::MapLabel::Kind::Satellite ? data.satellites[label.item].colour
+                                                                                    : worldmap::colours::marker;
+            QVERIFY2(pixelsNear(image, label.box, colour) >= 10, qPrintable(label.text));
+        }
+        QCOMPARE(names, 2);
+        QCOMPARE(markers, 4);
+        QVERIFY(labels.unlabelledSatellites.empty() && labels.unlabelledMarkers.empty());
+
+        // Twenty hand-overs on one spot: some labels find no room.
+        for (int i = 0; i < 20; ++i)
+            data.markers.push_back({{-20.0 + i * 0.05, -7.0}, QStringLiteral("IOR → POR %1").arg(i)});
+        const worldmap::MapLabels crowded = worldmap::mapLabels(data, size);
+        QVERIFY(!crowded.unlabelledMarkers.empty());
+        worldmap::WorldMapView view;
+        view.resize(size);
+        view.setMapData(data);
+        QStringList left;
+        for (const std::size_t i : crowded.unlabelledMarkers)
+            left << data.markers[i].label;
+        QVERIFY2(
+            view.accessibleDescription().endsWith(
+                QStringLiteral(" Bez podpisu na mapie (zabrakło miejsca): %1.").arg(left.join(QStringLiteral("; ")))),
+            qPrintable(view.accessibleDescription()));
+    }
+
+    // The map's words in English at once, and back in Polish as they were.
+    void wordsFollowTheLanguage()
+    {
+        worldmap::WorldMapView view;
+        view.resize(1200, 800);
+        MapData data;
+        data.view = worldmap::worldView(180.0);
+        data.routes.push_back({QStringLiteral("Gdańsk – Kilonia"), {{18.66, 54.4}, {15.0, 55.0}, {10.15, 54.33}}});
+        data.satellites.push_back(worldmap::mapSatellite(QStringLiteral("AOR-E"), -15.5, kSatellite));
+        data.satellites.push_back({QStringLiteral("POR"), 178.0, kSatellite, {}});
+        data.ship = LonLat{-175.25, -0.5};
+        view.setMapData(data);
+        const QString polish = view.accessibleDescription();
+
+        language::apply(language::Language::English);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(view.accessibleName(), QStringLiteral("World map"));
+        QCOMPARE(view.accessibleDescription(),
+                 QStringLiteral("Map of the whole world. Route “Gdańsk – Kilonia” from 54°24,0′ N 18°39,6′ E to "
+                                "54°19,8′ N 10°09,0′ E (3 points). Satellites, each above a point on the equator: "
+                                "AOR-E above 15°30,0′ W and POR above 178°00,0′ E. Coverage contours at elevation 0°, "
+                                "5°, 10° and 20°. Ship: 0°30,0′ S 175°15,0′ W."));
+        const worldmap::MapLabels labels = worldmap::mapLabels(data, view.size());
+        QVERIFY(std::any_of(labels.labels.begin(), labels.labels.end(), [](const worldmap::MapLabel &label) {
+            return label.kind == worldmap::MapLabel::Kind::Ship && label.text == QStringLiteral("Ship");
+        }));
+        data.routes.front().points.resize(1);
+        data.view = {0.0, 20.0, 40.0, 60.0};
+        QVERIFY(worldmap::describeMap(data).contains(QStringLiteral("(1 point).")));
+        QVERIFY(worldmap::describeMap(data).contains(QStringLiteral("Ship: 0°30,0′ S 175°15,0′ W, out of view.")));
+
+        language::apply(language::Language::Polish);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(view.accessibleName(), QStringLiteral("Mapa świata"));
+        QCOMPARE(view.accessibleDescription(), polish);
     }
 
     void viewZoomsToTheRouteAndFollowsTheMouse()

@@ -2,7 +2,8 @@
 // settings, typed into as a user does: bad entries say what is wrong in words
 // and hand nothing over; a good edit hands over exactly what was typed; the
 // settings file's problems show once; the sky view judges the satellites with
-// the zones as they are being typed.
+// the zones as they are being typed; and all of it in English and back.
+#include "languagewalk.h"
 #include "platform/application.h"
 #include "pointing/judgement.h"
 #include "pointing/skyview.h"
@@ -397,6 +398,62 @@ private slots:
         QCOMPARE(order, (QStringList{"zonesTable", "addZoneButton", "removeZoneButton", "maskEdit", "satellitesTable",
                                      "addSatelliteButton", "removeSatelliteButton", "defaultSatellitesButton",
                                      "saveButton", "closeButton"}));
+    }
+
+    // With everything showing (the file's problems, a wrong mask, a live
+    // position and heading), English comes at once to every text, the
+    // cells' and the columns' tooltips too, the regions' notes among them,
+    // with nothing cut off, overlapping or sharing an access key; back in
+    // Polish, every text and place is what it was. The notes are saved in
+    // Polish whatever the language shown.
+    void wordsFollowTheLanguage()
+    {
+        struct BackInPolish {
+            ~BackInPolish() { walk::switchTo(language::Language::Polish); }
+        } backInPolish;
+        Dialog d;
+        d.window.editInBothLanguages(bridge(), {{"wiersz 7: nieznany klucz „colour”", "line 7: unknown key “colour”"}});
+        QVERIFY(QTest::qWaitForWindowActive(&d.window));
+        d.window.setLive(ZonesDialog::Live{54.5, 18.67, 30.0});
+        typeMask(d, QStringLiteral("45"));
+        QCoreApplication::processEvents();  // laid out anew for the texts now shown
+        const auto cells = [&d] {
+            QStringList texts;
+            for (QTableWidget *table : {d.zones, d.satellites})
+                for (int column = 0; column < table->columnCount(); ++column) {
+                    texts << table->horizontalHeaderItem(column)->toolTip();
+                    for (int row = 0; row < table->rowCount(); ++row)
+                        texts << table->item(row, column)->text() << table->item(row, column)->toolTip();
+                }
+            return texts;
+        };
+        const QStringList polish = walk::textsOf(&d.window) + cells();
+        const QMap<QString, QRect> places = walk::placesOf(&d.window);
+        QVERIFY(d.problems->text().startsWith(QStringLiteral("Maska elewacji")));
+
+        walk::switchTo(language::Language::English);
+        QCOMPARE(walk::withPolishLetters(walk::textsOf(&d.window) + cells()), QStringList());
+        QCOMPARE(walk::cutOff(&d.window), QStringList());
+        QCOMPARE(walk::newlyOverlapping(&d.window, places), QStringList());
+        QCOMPARE(walk::sharedAccessKeys(&d.window), QStringList());
+        QVERIFY2(d.notice->text().contains(QStringLiteral("• line 7: unknown key “colour”")),
+                 qPrintable(d.notice->text()));
+        QVERIFY2(d.problems->text().startsWith(QStringLiteral("The elevation mask")), qPrintable(d.problems->text()));
+        QVERIFY2(d.live->text().startsWith(QStringLiteral("Satellites for the current position and heading 30,0°")),
+                 qPrintable(d.live->text()));
+        QVERIFY(d.sky->accessibleDescription().startsWith(QStringLiteral("Sky view: bow up, heading 30,0°.")));
+        QVERIFY(cells().contains(QStringLiteral("Indian Ocean")));
+
+        walk::switchTo(language::Language::Polish);
+        QCOMPARE(walk::textsOf(&d.window) + cells(), polish);
+        QCOMPARE(walk::placesOf(&d.window), places);
+
+        // Saved in English: the notes as the settings file keeps them.
+        walk::switchTo(language::Language::English);
+        typeMask(d, QStringLiteral("5"));
+        QTest::mouseClick(d.save, Qt::LeftButton);
+        QCOMPARE(d.accepted.size(), 1u);
+        QCOMPARE(d.accepted.back().satellites, defaultSatellites());
     }
 };
 

@@ -1,5 +1,6 @@
 #include "worldmap/mappicture.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLocale>
@@ -48,6 +49,16 @@ void forEachCopy(LonRange range, const Projection &projection, Draw draw)
     const long last = static_cast<long>(std::floor((visible.east - range.west) / 360.0));
     for (long copy = first; copy <= last; ++copy)
         draw(360.0 * static_cast<double>(copy));
+}
+
+// A point at each of its copies in the picture.
+template <typename Draw> void atEachCopy(LonLat point, const Projection &projection, Draw draw)
+{
+    const LonLat wrapped{normalisedLongitude(point.lon), point.lat};
+    forEachCopy({wrapped.lon, wrapped.lon}, projection, [&](double shift) {
+        const PixelPoint p = projection.toPixel({wrapped.lon + shift, wrapped.lat});
+        draw(QPointF(p.x, p.y));
+    });
 }
 
 // How far, in pixels, a simplified line may stray from the line as given.
@@ -180,17 +191,74 @@ QPainterPath contourOutline(const QPainterPath &line, double elevation)
     return stroker.createStroke(line);
 }
 
+// The pale box of a label whose text starts at `at` on its baseline.
+QRectF labelBox(const QFontMetricsF &metrics, QPointF at, const QString &text)
+{
+    return {at.x() - 2.0, at.y() - metrics.ascent() - 1.0, metrics.horizontalAdvance(text) + 4.0,
+            metrics.height() + 2.0};
+}
+
 // A label on a pale box, so that it reads over land, sea and lines alike.
-void drawLabel(QPainter &painter, QPointF at, const QString &text, const QColor &colour)
+void drawLabelIn(QPainter &painter, const QRectF &box, const QString &text, const QColor &colour)
 {
     const QFontMetricsF metrics(painter.font());
-    const QRectF box(at.x() - 2.0, at.y() - metrics.ascent() - 1.0, metrics.horizontalAdvance(text) + 4.0,
-                     metrics.height() + 2.0);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(255, 255, 255, 200));
     painter.drawRoundedRect(box, 2.0, 2.0);
     painter.setPen(colour);
-    painter.drawText(at, text);
+    painter.drawText(QPointF(box.left() + 2.0, box.top() + 1.0 + metrics.ascent()), text);
+}
+
+void drawLabel(QPainter &painter, QPointF at, const QString &text, const QColor &colour)
+{
+    drawLabelIn(painter, labelBox(QFontMetricsF(painter.font()), at, text), text, colour);
+}
+
+// The labels' fonts: a satellite's name, a marker's and the ship's.
+QFont satelliteFont() { return labelFont(12, true); }
+QFont markerFont() { return labelFont(11); }
+QFont shipFont() { return labelFont(12, true); }
+
+// How far from their points the marks reach: a satellite's diamond, a
+// marker's ring and the ship's dot, each with its outline.
+constexpr double kDiamondReach = 8.0;
+constexpr double kMarkerReach = 5.5;
+constexpr double kShipReach = 8.0;
+
+QRectF around(QPointF p, double reach) { return {p.x() - reach, p.y() - reach, 2.0 * reach, 2.0 * reach}; }
+
+// The places tried for a label of `size` beside a mark at `p` that reaches
+// `reach` pixels: `first`, where it has always gone, then to the right,
+// the left, above, below and at the four corners.
+std::vector<QRectF> placesAround(QPointF p, QSizeF size, double reach, const QRectF &first)
+{
+    const double w = size.width(), h = size.height(), corner = reach * 0.75;
+    return {first,
+            {p.x() + reach, p.y() - h / 2.0, w, h},
+            {p.x() - reach - w, p.y() - h / 2.0, w, h},
+            {p.x() - w / 2.0, p.y() - reach - h, w, h},
+            {p.x() - w / 2.0, p.y() + reach, w, h},
+            {p.x() + corner, p.y() - corner - h, w, h},
+            {p.x() + corner, p.y() + corner, w, h},
+            {p.x() - corner - w, p.y() - corner - h, w, h},
+            {p.x() - corner - w, p.y() + corner, w, h}};
+}
+
+bool overlapsAny(const QRectF &box, const std::vector<QRectF> &taken)
+{
+    return std::any_of(taken.begin(), taken.end(), [&box](const QRectF &other) { return box.intersects(other); });
+}
+
+// The first place that overlaps nothing taken and lies in the picture,
+// else the first that overlaps nothing; none when every place overlaps.
+std::optional<QRectF> freePlace(const std::vector<QRectF> &places, const std::vector<QRectF> &taken, QSizeF picture)
+{
+    const QRectF inside(QPointF(0.0, 0.0), picture);
+    for (const bool needInside : {true, false})
+        for (const QRectF &place : places)
+            if ((!needInside || inside.contains(place)) && !overlapsAny(place, taken))
+                return place;
+    return std::nullopt;
 }
 
 QString degrees(double value, QChar positive, QChar negative)
@@ -263,12 +331,22 @@ struct MapPainter::Layers {
         std::optional<QPointF> labelAt;
     };
     std::vector<std::vector<ContourLines>> contourLines;  // per satellite
+    // The satellites' names where they go (MapLabel::item: the satellite),
+    // each copy in the picture; the satellites whose names found no room
+    // at a point in the picture.
+    std::vector<MapLabel> satelliteNames;
+    std::vector<std::size_t> unnamedSatellites;
+    // What a marker's label may not cover: the satellites' names, their
+    // diamonds and the contours' labels.
+    std::vector<QRectF> taken;
     std::vector<std::vector<QPolygonF>> routeLines;       // per route, a line for each copy in the picture
 
     QImage background;  // null when it must be painted again
 
     // All that stays put while the ship moves.
     void paintBackground(QPainter &painter) const;
+    // The labels with the markers' and the ship's placed among them.
+    MapLabels placeForeground(const MapData &data) const;
 
     // Takes the data and the projection; what differs from the last paint
     // is projected again.
@@ -317,12 +395,49 @@ struct MapPainter::Layers {
         }
     }
 
+    // Each satellite's name beside its diamond, where it covers no other
+    // name and no other diamond: at each copy of its point, in the
+    // satellites' order.
+    void placeSatelliteNames(std::vector<QRectF> &placed)
+    {
+        satelliteNames.clear();
+        unnamedSatellites.clear();
+        const QSizeF size(projection->width(), projection->height());
+        const QRectF picture(QPointF(0.0, 0.0), size);
+        std::vector<QPointF> diamonds;
+        for (const MapSatellite &satellite : satellites)
+            atEachCopy(subSatellitePoint(satellite.longitude), *projection, [&](QPointF p) { diamonds.push_back(p); });
+        const QFontMetricsF metrics(satelliteFont());
+        for (std::size_t i = 0; i < satellites.size(); ++i) {
+            const QString &name = satellites[i].name;
+            bool named = true;
+            atEachCopy(subSatellitePoint(satellites[i].longitude), *projection, [&](QPointF p) {
+                const QRectF first = labelBox(metrics, {p.x() + 9.0, p.y() + 4.0}, name);
+                std::vector<QRectF> taken = placed;
+                for (const QPointF &q : diamonds)
+                    if (q != p)
+                        taken.push_back(around(q, kDiamondReach));
+                if (const auto box = freePlace(placesAround(p, first.size(), kDiamondReach, first), taken, size)) {
+                    satelliteNames.push_back({MapLabel::Kind::Satellite, name, *box, i});
+                    placed.push_back(*box);
+                } else if (picture.contains(p)) {
+                    named = false;
+                }
+            });
+            if (!named)
+                unnamedSatellites.push_back(i);
+        }
+        for (const QPointF &q : diamonds)
+            placed.push_back(around(q, kDiamondReach));
+    }
+
     void projectContours()
     {
         contourLines.clear();
         const QSizeF size(projection->width(), projection->height());
         const QFontMetricsF metrics(contourLabelFont());
         std::vector<QRectF> placed;
+        placeSatelliteNames(placed);
         for (const MapSatellite &satellite : satellites) {
             std::vector<ContourLines> &lines = contourLines.emplace_back();
             for (const Contour &contour : satellite.contours) {
@@ -340,8 +455,12 @@ struct MapPainter::Layers {
                 const QSizeF label(metrics.horizontalAdvance(contourLabel(contour.elevation)), metrics.height());
                 lines.push_back({contour.elevation, contourOutline(path, contour.elevation),
                                  contourLabelPlace(polygons, size, label, placed)});
+                if (lines.back().labelAt)
+                    placed.push_back(labelBox(metrics, *lines.back().labelAt + kContourLabelOffset,
+                                              contourLabel(contour.elevation)));
             }
         }
+        taken = std::move(placed);
     }
 
     void projectRoutes()
@@ -399,52 +518,70 @@ void paintGraticule(QPainter &painter, const Projection &projection)
     }
 }
 
-// A point drawn at each of its copies in the picture.
-template <typename Draw>
-void atEachCopy(LonLat point, const Projection &projection, Draw draw)
-{
-    const LonLat wrapped{normalisedLongitude(point.lon), point.lat};
-    forEachCopy({wrapped.lon, wrapped.lon}, projection,
-                [&](double shift) { draw(pixel(projection, wrapped, shift)); });
-}
-
-void paintSatellite(QPainter &painter, const Projection &projection, const MapSatellite &satellite)
+void paintDiamond(QPainter &painter, const Projection &projection, const MapSatellite &satellite)
 {
     atEachCopy(subSatellitePoint(satellite.longitude), projection, [&](QPointF p) {
         const QPolygonF diamond{{p.x(), p.y() - 7.0}, {p.x() + 6.0, p.y()}, {p.x(), p.y() + 7.0}, {p.x() - 6.0, p.y()}};
         painter.setPen(QPen(Qt::white, 1.5));
         painter.setBrush(satellite.colour);
         painter.drawPolygon(diamond);
-        painter.setFont(labelFont(12, true));
-        drawLabel(painter, {p.x() + 9.0, p.y() + 4.0}, satellite.name, satellite.colour);
     });
 }
 
-void paintMarker(QPainter &painter, const Projection &projection, const MapMarker &marker)
+QString shipText() { return QCoreApplication::translate("worldmap::WorldMapView", "Statek"); }
+
+}  // namespace
+
+// The markers' labels, each beside its ring where it covers nothing of the
+// map's labels and marks and no other marker's label, in the markers'
+// order; then the ship's, where it covers none of those, else where it has
+// always gone.
+MapLabels MapPainter::Layers::placeForeground(const MapData &data) const
 {
-    atEachCopy(marker.position, projection, [&](QPointF p) {
-        painter.setPen(QPen(colours::marker, 1.5));
-        painter.setBrush(Qt::white);
-        painter.drawEllipse(p, 4.0, 4.0);
-        if (!marker.label.isEmpty()) {
-            painter.setFont(labelFont(11));
-            drawLabel(painter, {p.x() + 7.0, p.y() - 5.0}, marker.label, colours::marker);
-        }
-    });
+    MapLabels out;
+    out.labels = satelliteNames;
+    out.unlabelledSatellites = unnamedSatellites;
+    const QSizeF size(projection->width(), projection->height());
+    const QRectF picture(QPointF(0.0, 0.0), size);
+    std::vector<QRectF> placed = taken;
+    std::vector<QPointF> rings;
+    for (const MapMarker &marker : data.markers)
+        atEachCopy(marker.position, *projection, [&](QPointF p) { rings.push_back(p); });
+    for (const QPointF &q : rings)
+        placed.push_back(around(q, kMarkerReach));
+    const QFontMetricsF markerMetrics(markerFont());
+    for (std::size_t i = 0; i < data.markers.size(); ++i) {
+        const MapMarker &marker = data.markers[i];
+        if (marker.label.isEmpty())
+            continue;
+        bool labelled = true;
+        atEachCopy(marker.position, *projection, [&](QPointF p) {
+            const QRectF first = labelBox(markerMetrics, {p.x() + 7.0, p.y() - 5.0}, marker.label);
+            std::vector<QRectF> others;
+            for (const QRectF &box : placed)
+                if (box != around(p, kMarkerReach))
+                    others.push_back(box);
+            if (const auto box = freePlace(placesAround(p, first.size(), kMarkerReach, first), others, size)) {
+                out.labels.push_back({MapLabel::Kind::Marker, marker.label, *box, i});
+                placed.push_back(*box);
+            } else if (picture.contains(p)) {
+                labelled = false;
+            }
+        });
+        if (!labelled)
+            out.unlabelledMarkers.push_back(i);
+    }
+    if (data.ship) {
+        const QFontMetricsF shipMetrics(shipFont());
+        const QString text = shipText();
+        atEachCopy(*data.ship, *projection, [&](QPointF p) {
+            const QRectF first = labelBox(shipMetrics, {p.x() + 10.0, p.y() - 6.0}, text);
+            const std::optional<QRectF> box = freePlace(placesAround(p, first.size(), kShipReach, first), placed, size);
+            out.labels.push_back({MapLabel::Kind::Ship, text, box.value_or(first), 0});
+        });
+    }
+    return out;
 }
-
-void paintShip(QPainter &painter, const Projection &projection, LonLat ship)
-{
-    atEachCopy(ship, projection, [&](QPointF p) {
-        painter.setPen(QPen(Qt::white, 2.0));
-        painter.setBrush(colours::ship);
-        painter.drawEllipse(p, 6.5, 6.5);
-        painter.setFont(labelFont(12, true));
-        drawLabel(painter, {p.x() + 10.0, p.y() - 6.0}, QStringLiteral("Statek"), colours::ship);
-    });
-}
-
-} // namespace
 
 void MapPainter::Layers::paintBackground(QPainter &painter) const
 {
@@ -481,7 +618,10 @@ void MapPainter::Layers::paintBackground(QPainter &painter) const
         }
     }
     for (const MapSatellite &satellite : satellites)
-        paintSatellite(painter, projection, satellite);
+        paintDiamond(painter, projection, satellite);
+    painter.setFont(satelliteFont());
+    for (const MapLabel &name : satelliteNames)
+        drawLabelIn(painter, name.box, name.text, satellites[name.item].colour);
 
     for (std::size_t i = 0; i < routes.size(); ++i) {
         QPen pen(routes[i].colour, 2.5);
@@ -520,11 +660,38 @@ void MapPainter::paint(QPainter &painter, const QRectF &target, const MapData &d
 
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
+    const MapLabels labels = layers.placeForeground(data);
+    painter.setPen(QPen(colours::marker, 1.5));
+    painter.setBrush(Qt::white);
     for (const MapMarker &marker : data.markers)
-        paintMarker(painter, projection, marker);
-    if (data.ship)
-        paintShip(painter, projection, *data.ship);
+        atEachCopy(marker.position, projection, [&](QPointF p) { painter.drawEllipse(p, 4.0, 4.0); });
+    painter.setFont(markerFont());
+    for (const MapLabel &label : labels.labels)
+        if (label.kind == MapLabel::Kind::Marker)
+            drawLabelIn(painter, label.box, label.text, colours::marker);
+    if (data.ship) {
+        painter.setPen(QPen(Qt::white, 2.0));
+        painter.setBrush(colours::ship);
+        atEachCopy(*data.ship, projection, [&](QPointF p) { painter.drawEllipse(p, 6.5, 6.5); });
+        painter.setFont(shipFont());
+        for (const MapLabel &label : labels.labels)
+            if (label.kind == MapLabel::Kind::Ship)
+                drawLabelIn(painter, label.box, label.text, colours::ship);
+    }
     painter.restore();
+}
+
+MapLabels MapPainter::labels(const QSizeF &size, const MapData &data)
+{
+    Layers &layers = *layers_;
+    layers.use(Projection(data.view, size.width(), size.height()), data);
+    return layers.placeForeground(data);
+}
+
+MapLabels mapLabels(const MapData &data, const QSizeF &size)
+{
+    MapPainter once;
+    return once.labels(size, data);
 }
 
 void paintMap(QPainter &painter, const QRectF &target, const MapData &data)
@@ -553,15 +720,18 @@ QString angleText(double value, QChar positive, QChar negative)
     return tenths == 0 ? text : text + u' ' + (value < 0 ? negative : positive);
 }
 
+// The count of a route's points, in the form Polish gives the number: one,
+// two to four (but not twelve to fourteen), and the rest; English tells
+// only one from the rest.
 QString pointsText(std::size_t count)
 {
     const std::size_t ones = count % 10, tens = count % 100;
     const QString number = QLocale(QLocale::Polish).toString(static_cast<qulonglong>(count));
     if (count == 1)
-        return number + QStringLiteral(" punkt");
+        return QCoreApplication::translate("worldmap::WorldMapView", "%1 punkt").arg(number);
     if (ones >= 2 && ones <= 4 && (tens < 12 || tens > 14))
-        return number + QStringLiteral(" punkty");
-    return number + QStringLiteral(" punktów");
+        return QCoreApplication::translate("worldmap::WorldMapView", "%1 punkty").arg(number);
+    return QCoreApplication::translate("worldmap::WorldMapView", "%1 punktów").arg(number);
 }
 
 // "a, b i c"
@@ -569,7 +739,8 @@ QString listed(const QStringList &items)
 {
     if (items.size() <= 1)
         return items.join(QString());
-    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" i ") + items.back();
+    return QCoreApplication::translate("worldmap::WorldMapView", "%1 i %2")
+        .arg(items.mid(0, items.size() - 1).join(QStringLiteral(", ")), items.back());
 }
 
 bool inView(LonLat point, const ViewBox &view)
@@ -591,9 +762,9 @@ QString describeMap(const MapData &data)
     QStringList sentences;
     const ViewBox &view = data.view;
     if (view.width() >= 360.0 && view.height() >= 180.0) {
-        sentences << QStringLiteral("Mapa całego świata.");
+        sentences << QCoreApplication::translate("worldmap::WorldMapView", "Mapa całego świata.");
     } else {
-        sentences << QStringLiteral("Mapa od %1 do %2 i od %3 do %4.")
+        sentences << QCoreApplication::translate("worldmap::WorldMapView", "Mapa od %1 do %2 i od %3 do %4.")
                          .arg(degrees(normalisedLongitude(view.west), u'E', u'W'),
                               degrees(normalisedLongitude(view.east), u'E', u'W'),
                               degrees(std::max(view.south, -90.0), u'N', u'S'),
@@ -603,34 +774,41 @@ QString describeMap(const MapData &data)
     for (const MapRoute &route : data.routes) {
         if (route.points.empty())
             continue;
-        const QString name = route.name.isEmpty() ? QString() : QStringLiteral(" „%1”").arg(route.name);
-        sentences << QStringLiteral("Trasa%1 z %2 do %3 (%4).")
-                         .arg(name, positionText(route.points.front()), positionText(route.points.back()),
-                              pointsText(route.points.size()));
+        const QString from = positionText(route.points.front()), to = positionText(route.points.back()),
+                      points = pointsText(route.points.size());
+        sentences << (route.name.isEmpty()
+                          ? QCoreApplication::translate("worldmap::WorldMapView", "Trasa z %1 do %2 (%3).")
+                                .arg(from, to, points)
+                          : QCoreApplication::translate("worldmap::WorldMapView", "Trasa „%1” z %2 do %3 (%4).")
+                                .arg(route.name, from, to, points));
     }
 
     if (!data.satellites.empty()) {
         QStringList satellites;
         std::set<double> elevations;
         for (const MapSatellite &satellite : data.satellites) {
-            satellites << QStringLiteral("%1 nad %2")
+            satellites << QCoreApplication::translate("worldmap::WorldMapView", "%1 nad %2")
                               .arg(satellite.name, angleText(normalisedLongitude(satellite.longitude), u'E', u'W'));
             for (const Contour &contour : satellite.contours)
                 elevations.insert(contour.elevation);
         }
-        sentences << QStringLiteral("Satelity, każdy nad punktem na równiku: %1.").arg(listed(satellites));
+        sentences << QCoreApplication::translate("worldmap::WorldMapView",
+                                                 "Satelity, każdy nad punktem na równiku: %1.")
+                         .arg(listed(satellites));
         if (!elevations.empty()) {
             QStringList levels;
             for (const double elevation : elevations)
                 levels << QStringLiteral("%1°").arg(elevation);
-            sentences << QStringLiteral("Kontury zasięgu przy elewacji %1.").arg(listed(levels));
+            sentences << QCoreApplication::translate("worldmap::WorldMapView", "Kontury zasięgu przy elewacji %1.")
+                             .arg(listed(levels));
         }
     }
 
     if (data.ship) {
-        sentences << QStringLiteral("Statek: %1%2.")
-                         .arg(positionText(*data.ship),
-                              inView(*data.ship, view) ? QString() : QStringLiteral(", poza widokiem"));
+        sentences << (inView(*data.ship, view)
+                          ? QCoreApplication::translate("worldmap::WorldMapView", "Statek: %1.")
+                          : QCoreApplication::translate("worldmap::WorldMapView", "Statek: %1, poza widokiem."))
+                         .arg(positionText(*data.ship));
     }
     if (!data.markers.empty()) {
         QStringList markers;
@@ -638,7 +816,8 @@ QString describeMap(const MapData &data)
             markers << (marker.label.isEmpty()
                             ? positionText(marker.position)
                             : QStringLiteral("%1 (%2)").arg(marker.label, positionText(marker.position)));
-        sentences << QStringLiteral("Znaczniki: %1.").arg(markers.join(QStringLiteral("; ")));
+        sentences << QCoreApplication::translate("worldmap::WorldMapView", "Znaczniki: %1.")
+                         .arg(markers.join(QStringLiteral("; ")));
     }
     return sentences.join(u' ');
 }

@@ -1,6 +1,7 @@
 // The world map as a picture: painted with QPainter from plain data, so that
 // a window shows it and a test renders it into an image; and the same in
-// words, in Polish, for the accessible description.
+// words, for the accessible description. Its words are in the windows'
+// language (Qt's translators, Polish when none is installed).
 #pragma once
 
 #include "worldmap/coastline.h"
@@ -12,6 +13,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -65,6 +67,30 @@ struct MapData {
     std::vector<MapMarker> markers;             // e.g. the hand-over points
 };
 
+// A text of the map and the box it fills, in the picture's pixels.
+struct MapLabel {
+    enum class Kind { Satellite, Marker, Ship };
+    Kind kind = Kind::Satellite;
+    QString text;
+    QRectF box;
+    std::size_t item = 0;  // the satellite's or the marker's place in its list
+};
+
+// The map's labels: each satellite's name beside its point below it, each
+// marker's label beside its ring, and the ship's, at each copy of their
+// points that the picture shows. No satellite's name or marker's label
+// covers another label, a satellite's diamond, a marker's ring or a
+// contour's label: each takes the first of a few places round its point,
+// in a fixed order, that covers none (one inside the picture where there
+// is one), or is left out. The ship's label keeps clear of them where it
+// can.
+struct MapLabels {
+    std::vector<MapLabel> labels;
+    // Those left out at a point inside the picture, by their place in their lists.
+    std::vector<std::size_t> unlabelledSatellites;
+    std::vector<std::size_t> unlabelledMarkers;
+};
+
 // Paints maps, keeping what it projected for the last view: the land,
 // contours and routes are projected again only when the view, the picture's
 // size or they themselves change, and a route is thinned to the pixels it
@@ -80,6 +106,8 @@ public:
     // The map of `data` fills `target`: data.view fitted into it (see
     // Projection), everything beyond 90° N and S in colours::beyondPoles.
     void paint(QPainter &painter, const QRectF &target, const MapData &data);
+    // The labels as paint() places them in a picture of `size`.
+    MapLabels labels(const QSizeF &size, const MapData &data);
 
 private:
     struct Layers;
@@ -88,10 +116,12 @@ private:
 
 // A map painted once, nothing kept.
 void paintMap(QPainter &painter, const QRectF &target, const MapData &data);
+// Its labels, nothing kept.
+MapLabels mapLabels(const MapData &data, const QSizeF &size);
 
-// What the map shows, in Polish: the region, the routes from where to where,
-// the satellites and the points below them, the contours, the ship and the
-// markers.
+// What the map shows, in the windows' language: the region, the routes
+// from where to where, the satellites and the points below them, the
+// contours, the ship and the markers.
 QString describeMap(const MapData &data);
 
 // "54°30,5′ N 18°40,2′ E": degrees and minutes to a tenth, Polish comma.

@@ -32,7 +32,7 @@ WorldMapView::WorldMapView(QWidget *parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setAccessibleName(QStringLiteral("Mapa świata"));
+    setAccessibleName(tr("Mapa świata"));
     describe();
 }
 
@@ -64,7 +64,35 @@ QSize WorldMapView::sizeHint() const { return {720, 480}; }
 
 QSize WorldMapView::minimumSizeHint() const { return {180, 120}; }
 
-void WorldMapView::describe() { setAccessibleDescription(describeMap(data_)); }
+void WorldMapView::describe()
+{
+    QString text = describeMap(data_);
+    const MapLabels labels = painter_.labels(size(), data_);
+    QStringList left;
+    for (const std::size_t i : labels.unlabelledSatellites)
+        left << data_.satellites[i].name;
+    for (const std::size_t i : labels.unlabelledMarkers)
+        left << data_.markers[i].label;
+    if (!left.isEmpty())
+        text += u' ' + tr("Bez podpisu na mapie (zabrakło miejsca): %1.").arg(left.join(QStringLiteral("; ")));
+    setAccessibleDescription(text);
+}
+
+void WorldMapView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        setAccessibleName(tr("Mapa świata"));
+        describe();
+        update();
+    }
+    QWidget::changeEvent(event);
+}
+
+void WorldMapView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    describe();
+}
 
 bool WorldMapView::event(QEvent *event)
 {

@@ -63,7 +63,8 @@ public:
     Judge(const Options &options, const pointing::Installation &installation);
 
     // The judgement of `pointing` (its satellites, and at a moment its time,
-    // facts and day's swing); the latitude in −90..90.
+    // facts and day's swing); the latitude in −90..90, `time` (UTC seconds)
+    // looked at only where the options ask for a moment.
     void judge(Pointing &pointing, double latitude, double longitude, std::optional<double> heading, double time);
 
 private:

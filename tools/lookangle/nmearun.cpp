@@ -75,8 +75,8 @@ public:
             std::optional<Pointing> judged;
             if (installation_) {
                 judged.emplace(Pointing{*installation_, std::nullopt, {}});
-                judge_->judge(*judged, fix.latitude, fix.longitude, heading,
-                              momentOf(fix, options_.time ? *options_.time : clockNow()));
+                const double moment = options_.atMoment() ? momentOf(fix, options_.time.value_or(clockNow())) : 0;
+                judge_->judge(*judged, fix.latitude, fix.longitude, heading, moment);
                 judged->recommendation = recommender_.update(*judged->judgement, time.value_or(0));
                 figures.pointing = &*judged;
             }

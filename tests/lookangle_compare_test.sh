@@ -113,6 +113,34 @@ compare --json --route "$work/routes/gpx-route.gpx" --depart 2027-05-01T12:00:00
   --satellite-list "$work/list.txt"
 compare --json --route "$work/routes/across-180.rtz" --step 30 --satellite POR
 
+# In English: a position, NMEA data, a route, the help and a failure.
+compare --language en --separator , --exact --heading 90 --zone 120-140@30:Komin 54 30 N 18 40 E
+compare --language en --json --zone 120-140@30 --heading 90 54 30 N 18 40 E
+compare --language en --separator , --zone 350-20@30:Maszt --nmea "$work/pointing/turn.nmea"
+compare --language en --separator , --route "$work/routes/blocked-stretch.rtz" --zone 120-230@30:Komin
+compare --language en --help
+compare --language en --bogus 54 30 N 18 40 E
+
+# Satellites that move: orbital elements, the moment judged and the day.
+cat >"$work/geo.tle" <<'TLE'
+TESTSAT 5
+1 40000U 20001A   26340.50000000  .00000000  00000-0  00000-0 0  9997
+2 40000   5.0000  80.0000 0002000 270.0000 120.0000  1.00271000123459
+ISS (ZARYA)
+1 25544U 20001A   26340.50000000  .00000000  00000-0  00000-0 0  9993
+2 25544  51.6400 100.0000 0005000  90.0000  10.0000 15.50000000123450
+TLE
+printf 'Lin-30 30 linear:3.5\r\nIOR 64.5\r\n' >"$work/linear.txt"
+compare --separator , --elements "$work/geo.tle" --time 2027-01-20T00:00:00Z --day 70 00 N 10 00 E
+compare --language en --json --satellite-list "$work/linear.txt" --elements "$work/geo.tle" \
+  --time 2027-01-20T00:00:00Z --day --heading 90 --zone 100-120 40 00 N 0 00 E
+compare --json --time 2030-06-01T00:00:00Z 33 00 N 95 00 W
+compare --separator , --json --elements "$work/geo.tle" --time 2026-12-01T00:00:00Z --nmea "$work/nmea/gp-full.nmea"
+compare --json --route "$work/routes/channel-singapore.rtz" --step 60 --elements "$work/geo.tle"
+sed 's/123459$/123458/' "$work/geo.tle" >"$work/broken.tle"
+compare --language en --elements "$work/broken.tle" 54 30 N 18 40 E
+compare --elements "$work/none.tle" 54 30 N 18 40 E
+
 # Every way to fail.
 compare --zone 10-10 54 30 N 18 40 E
 compare --mask 7,5 54 30 N 18 40 E

@@ -206,18 +206,16 @@ def angle_apart(a, b):
 GEOSTATIONARY_KM = 42164.17
 
 
-def look_angle(lat, lon, satellite_lon):
-    """Elevation and azimuth (degrees, unrounded) of a geostationary
-    satellite above satellite_lon from a station at sea level on the WGS-84
-    ellipsoid: the line of sight from the station, against the ellipsoid's
-    normal (up) and its local east and north."""
+def look_angle_at(lat, lon, point):
+    """Elevation and azimuth (degrees, unrounded) of an earth-fixed point
+    (x, y, z in km) from a station at sea level on the WGS-84 ellipsoid: the
+    line of sight from the station, against the ellipsoid's normal (up) and
+    its local east and north."""
     a_km = A / 1000
     phi, lam = math.radians(lat), math.radians(lon)
     n = a_km / math.sqrt(1 - E2 * math.sin(phi) ** 2)
     station = (n * math.cos(phi) * math.cos(lam), n * math.cos(phi) * math.sin(lam), n * (1 - E2) * math.sin(phi))
-    s = math.radians(satellite_lon)
-    satellite = (GEOSTATIONARY_KM * math.cos(s), GEOSTATIONARY_KM * math.sin(s), 0.0)
-    sight = [p - q for p, q in zip(satellite, station)]
+    sight = [p - q for p, q in zip(point, station)]
     up = (math.cos(phi) * math.cos(lam), math.cos(phi) * math.sin(lam), math.sin(phi))
     east = (-math.sin(lam), math.cos(lam), 0.0)
     north = (-math.sin(phi) * math.cos(lam), -math.sin(phi) * math.sin(lam), math.cos(phi))
@@ -226,6 +224,24 @@ def look_angle(lat, lon, satellite_lon):
     elevation = math.degrees(math.asin(dot(sight, up) / length))
     azimuth = math.degrees(math.atan2(dot(sight, east), dot(sight, north))) % 360
     return elevation, azimuth
+
+
+def look_angle(lat, lon, satellite_lon):
+    """The same for a geostationary satellite above satellite_lon."""
+    s = math.radians(satellite_lon)
+    return look_angle_at(lat, lon, (GEOSTATIONARY_KM * math.cos(s), GEOSTATIONARY_KM * math.sin(s), 0.0))
+
+
+def geodetic_of(point):
+    """Geodetic latitude and longitude (degrees) of an earth-fixed point (km)
+    on WGS-84: the latitude by fixed-point iteration on the normal."""
+    x, y, z = point
+    p = math.hypot(x, y)
+    lat = math.atan2(z, p * (1 - E2))
+    for _ in range(20):
+        n = A / 1000 / math.sqrt(1 - E2 * math.sin(lat) ** 2)
+        lat = math.atan2(z + E2 * n * math.sin(lat), p)
+    return math.degrees(lat), math.degrees(math.atan2(y, x))
 
 
 # ---- the pointing rules

@@ -9,6 +9,7 @@
 #include "options.h"
 #include "position.h"
 #include "routerun.h"
+#include "words.h"
 
 #include <iostream>
 
@@ -18,15 +19,15 @@ int main(int argc, char *argv[])
     console::useUtf8Output();
     const std::vector<std::string> args = console::arguments(argc, argv);
 
+    Options options;
     try {
-        Options options;
         if (!parse(args, options))
             return 0;
         if (options.route)
             return plannedRoute(options);
         return options.nmea ? nmeaData(options) : typedPosition(options);
     } catch (const UsageError &e) {
-        std::cerr << program << ": " << e.what << '\n' << usage;
+        std::cerr << program << ": " << e.what << '\n' << words::usage.in(options.language);
         return 2;
     } catch (const ListFileError &e) {
         complain(e.what);

@@ -3,13 +3,14 @@
 #include "format.h"
 #include "installation.h"
 #include "result.h"
+#include "words.h"
 
+#include "calculator/words.h"
 #include "navigation/dataclock.h"
 #include "navigation/tracking.h"
 #include "nmea/fixwords.h"
 #include "nmea/reader.h"
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -28,6 +29,24 @@ namespace lookangle {
 
 namespace {
 
+using language::fillIn;
+
+// The moment a fix is judged at: its time of day on its date, or where the
+// data gives no date, on the date of `fallback` (--time or the clock).
+double momentOf(const nmea::Fix &fix, double fallback)
+{
+    const std::optional<double> time = navigation::secondsOfDay(fix.time);
+    if (!time)
+        return fallback;
+    constexpr double day = 86400;
+    constexpr double year2000 = 946684800;  // 2000-01-01T00:00:00Z
+    double midnight = std::floor(fallback / day) * day;
+    if (fix.date)
+        if (const std::optional<long> days = navigation::daysOfDate(*fix.date))
+            midnight = year2000 + static_cast<double>(*days) * day;
+    return midnight + *time;
+}
+
 // The results for the fixes of NMEA data, one for each fix as it completes.
 // With the installation, the satellite to use is chosen along the data's
 // own time, as the tracking window chooses it.
@@ -36,9 +55,11 @@ public:
     NmeaResults(const Options &options, const std::optional<pointing::Installation> &installation)
         : options_(options),
           installation_(installation),
-          recommender_(pointing::Recommender::defaultLargestStep, options.separator),
+          recommender_(pointing::Recommender::defaultLargestStep, options.separator, options.language),
           reporter_(options.separator)
     {
+        if (installation_)
+            judge_.emplace(options, *installation_);
     }
 
     void fix(const nmea::Fix &fix)
@@ -53,10 +74,9 @@ public:
             Figures figures{report, TruePosition{fix.latitude, fix.longitude}, heading};
             std::optional<Pointing> judged;
             if (installation_) {
-                const pointing::Installation &i = *installation_;
-                judged.emplace(Pointing{i, pointing::judge(i.satellites, i.zones, i.mask, fix.latitude, fix.longitude,
-                                                           heading),
-                                        {}});
+                judged.emplace(Pointing{*installation_, std::nullopt, {}});
+                const double moment = options_.atMoment() ? momentOf(fix, options_.time.value_or(clockNow())) : 0;
+                judge_->judge(*judged, fix.latitude, fix.longitude, heading, moment);
                 judged->recommendation = recommender_.update(*judged->judgement, time.value_or(0));
                 figures.pointing = &*judged;
             }
@@ -84,32 +104,35 @@ public:
                 appendJson(out_, options_, figures);
                 out_ += "}\n";
             } else {
+                const language::Language language = options_.language;
                 if (results_ > 0)
                     out_ += '\n';
-                out_ += "Pozycja z NMEA: czas " + fix.time;
-                if (fix.date)
-                    out_ += ", data " + *fix.date;
-                out_ += ", zdanie ";
-                out_ += nmea::name(fix.source);
+                std::string line = fix.date ? fillIn(words::fixDated, language, fix.time, *fix.date, nmea::name(fix.source))
+                                            : fillIn(words::fix, language, fix.time, nmea::name(fix.source));
                 if (fix.estimated)
-                    out_ += ", pozycja szacowana (zliczeniowa)";
-                out_ += '\n';
-                out_ += "Kurs:      ";
+                    line = fillIn(words::fixEstimated, language, line);
+                out_ += line + '\n';
+                std::string shown(words::noHeading.in(language));
                 if (fix.heading) {
-                    out_ += tenths(fix.heading->degrees, options_.separator) + " st. (";
-                    out_ += nmea::name(fix.heading->source);
+                    const std::string degrees = fillIn(words::degrees, language,
+                                                       tenths(fix.heading->degrees, options_.separator));
+                    const std::string_view source = nmea::name(fix.heading->source);
                     if (const std::optional<double> variation = fix.heading->variation)
-                        out_ += ", deklinacja " + tenths(std::abs(*variation), options_.separator) + " st. " +
-                                (*variation < 0 ? "W" : "E");
-                    out_ += options_.heading ? "), zastąpiony przez --heading\n" : ")\n";
-                } else {
-                    out_ += "brak\n";
+                        shown = fillIn(options_.heading ? words::headingWithVariationReplaced
+                                                        : words::headingWithVariation,
+                                       language, degrees, source,
+                                       fillIn(words::degrees, language, tenths(std::abs(*variation), options_.separator)),
+                                       *variation < 0 ? "W" : "E");
+                    else
+                        shown = fillIn(options_.heading ? words::headingReplaced : words::heading, language, degrees,
+                                       source);
                 }
+                out_ += fillIn(words::headingLine, language, shown) + '\n';
                 appendText(out_, options_, figures);
             }
             ++results_;
         } catch (const calc::BadPositionWord &bad) {
-            complain(std::string(calc::texts::entryError) + " (" + bad.word + ")");
+            complain(fillIn(words::badWord, options_.language, calc::words::entryError.in(options_.language), bad.word));
             failed_ = true;
         }
     }
@@ -129,6 +152,7 @@ public:
 private:
     const Options &options_;
     const std::optional<pointing::Installation> &installation_;
+    std::optional<Judge> judge_;
     pointing::Recommender recommender_;
     calc::PositionReporter reporter_;
     navigation::DataClock clock_;
@@ -189,18 +213,17 @@ int nmeaData(const Options &options)
 {
     std::optional<pointing::Installation> installation;
     if (options.judging())
-        installation = installationOf(options);
+        installation = installationOf(options, options.time ? *options.time : clockNow());
     Input input(*options.nmea);
     if (!input.opened()) {
-        complain("nie można otworzyć pliku " + *options.nmea);
+        complain(fillIn(words::cannotOpen, options.language, *options.nmea));
         return 1;
     }
     NmeaResults results(options, installation);
     nmea::ReaderOptions readerOptions = options.reader;
-    // The magnetic model's date while the data gives none: the computer's.
-    readerOptions.clock = [] {
-        return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-    };
+    // The magnetic model's date while the data gives none: --time's, or the
+    // computer's.
+    readerOptions.clock = [time = options.time] { return time ? *time : clockNow(); };
     nmea::Reader reader([&](const nmea::Fix &fix) { results.fix(fix); }, {}, readerOptions);
     std::vector<char> buffer(1 << 16);
     while (const std::size_t got = input.read(buffer.data(), buffer.size())) {
@@ -210,9 +233,9 @@ int nmeaData(const Options &options)
     reader.finish();
     results.flush();
     const nmea::Counts &c = reader.counts();
-    std::cerr << program << ": zdań NMEA " << c.sentences << ", pozycji " << c.fixes << ", odrzuconych " << c.dropped()
-              << " (zła suma kontrolna " << c.badChecksum << ", bez sumy kontrolnej " << c.missingChecksum
-              << ", uszkodzonych " << c.malformed << ", spóźnionych " << c.late << ")\n";
+    const auto count = [](std::uint64_t n) { return std::to_string(n); };
+    complain(fillIn(words::nmeaCounts, options.language, count(c.sentences), count(c.fixes), count(c.dropped()),
+                    count(c.badChecksum), count(c.missingChecksum), count(c.malformed), count(c.late)));
     return results.failed() ? 1 : 0;
 }
 

@@ -1,6 +1,7 @@
 #include "options.h"
 
 #include "format.h"
+#include "words.h"
 
 #include "calculator/calcvalue.h"
 #include "calculator/utf8.h"
@@ -14,74 +15,13 @@
 
 namespace lookangle {
 
-const char *const usage =
-    "Użycie: inmarsat-lookangle [--separator C] [--satellite NAZWA]... [--json]\n"
-    "                           [--exact] [--heading KURS] [--zone STREFA]...\n"
-    "                           [--mask STOPNIE] [--satellite-list PLIK] [--]\n"
-    "                           SZER_ST SZER_MIN N|S DŁ_ST DŁ_MIN W|E\n"
-    "       inmarsat-lookangle [OPCJE] [--nmea-no-checksum] --nmea PLIK|-\n"
-    "       inmarsat-lookangle [OPCJE] --route PLIK [--depart CZAS --speed WĘZŁY]\n"
-    "                           [--step MINUTY]\n";
-
 namespace {
 
-const char *const help =
-    "Kąty elewacji i azymutu anteny INMARSAT B dla jednej pozycji statku, tak jak\n"
-    "pokazuje je okno obliczania azymutu i elewacji anteny.\n"
-    "\n"
-    "  SZER_ST SZER_MIN N|S   szerokość: stopnie (do 2 znaków), minuty (do 4), półkula\n"
-    "  DŁ_ST DŁ_MIN W|E       długość: stopnie (do 3 znaków), minuty (do 4), półkula\n"
-    "\n"
-    "  --separator C          separator dziesiętny (domyślnie z ustawień regionalnych)\n"
-    "  --satellite NAZWA      tylko ten satelita: AOR-E, AOR-W, IOR, POR albo nazwa\n"
-    "                         z listy --satellite-list (można powtarzać)\n"
-    "  --json                 jeden obiekt JSON zamiast tekstu\n"
-    "  --exact                obok kątów kalkulatora kąty dokładne (elipsoida WGS-84,\n"
-    "                         z dokładnością 0,1 st.) i czy satelita jest nad horyzontem\n"
-    "  --heading KURS         kurs rzeczywisty statku, 0 do 360 st. (separator jak\n"
-    "                         w pozycji): dodaje namiar satelity od dziobu\n"
-    "  --nmea PLIK            zamiast sześciu słów: pozycje z danych NMEA 0183 w pliku\n"
-    "                         (- to wejście standardowe), jeden wynik na każdą pozycję;\n"
-    "                         kurs rzeczywisty z danych (HDT, THS albo HDG ze znaną\n"
-    "                         deklinacją) jak --heading\n"
-    "  --nmea-no-checksum     czytaj też zdania bez sumy kontrolnej (*hh), np. ze starego\n"
-    "                         urządzenia, które jej nie wysyła; domyślnie są odrzucane\n"
-    "\n"
-    "Instalacja anteny (liczby z kropką przed ułamkiem, np. 12.5); każda z tych opcji\n"
-    "ocenia satelity na kątach dokładnych (jak --exact) i wskazuje satelitę do użycia:\n"
-    "  --zone OD-DO[@ELEWACJA][:NAZWA]\n"
-    "                         strefa blokady: sektor namiarów od dziobu od OD do DO\n"
-    "                         zgodnie z ruchem wskazówek zegara, zasłonięty poniżej\n"
-    "                         elewacji (bez @: cały); bez nazwy „strefa N” (N to jej\n"
-    "                         miejsce); można powtarzać, np. --zone 350-10@25:Maszt\n"
-    "  --mask STOPNIE         maska elewacji, od 0 do 30 st. (domyślnie 5)\n"
-    "  --satellite-list PLIK  satelici zamiast AOR-E, AOR-W, IOR i POR: w każdym wierszu\n"
-    "                         NAZWA DŁUGOŚĆ (stopnie na wschód, na zachód ujemne);\n"
-    "                         puste wiersze i komentarze od # są pomijane; satelita\n"
-    "                         o nazwie regionu ma też kąty kalkulatora\n"
-    "\n"
-    "Trasa (zamiast pozycji; kurs nad dnem odcinka trasy służy za kurs statku):\n"
-    "  --route PLIK           trasa z pliku RTZ albo GPX: zmiany satelity, przerwy bez\n"
-    "                         satelity, regiony podawane przez kalkulator, podsumowanie;\n"
-    "                         z --json próbki i zdarzenia jako wiersze JSON\n"
-    "  --depart CZAS          czas wyjścia z pierwszego punktu, ISO 8601, np.\n"
-    "                         2027-01-05T10:00:00Z; razem z --speed zastępuje\n"
-    "                         czasy z pliku\n"
-    "  --speed WĘZŁY          prędkość na całej trasie, w węzłach\n"
-    "  --step MINUTY          co ile minut próbka trasy (domyślnie 10)\n"
-    "\n"
-    "  --                     koniec opcji (np. przed ujemnymi stopniami: -- -5 ...)\n"
-    "  --help, --version\n"
-    "\n"
-    "Przykład: inmarsat-lookangle 54 30 N 18 40 E\n"
-    "          inmarsat-lookangle --exact --heading 90 54 30 N 18 40 E\n"
-    "          inmarsat-lookangle --heading 90 --zone 200-250@30:Komin 54 30 N 18 40 E\n"
-    "          gpspipe -r | inmarsat-lookangle --nmea - --json\n"
-    "          inmarsat-lookangle --route trasa.rtz --zone 160-200:Komin\n";
+using language::fillIn;
 
-double headingWord(const std::string &word, const std::string &separator)
+double headingWord(const std::string &word, const std::string &separator, language::Language language)
 {
-    const UsageError bad{"kurs musi być liczbą od 0 do 360: " + word};
+    const UsageError bad{fillIn(words::badHeading, language, word)};
     calc::Extended heading = 0;
     try {
         heading = calc::textToNumber(word, separator);
@@ -93,10 +33,10 @@ double headingWord(const std::string &word, const std::string &separator)
     return static_cast<double>(heading);
 }
 
-// A number above 0 with a full stop before any fraction: "12", "12.5".
-double positiveWord(const std::string &word, const std::string &what)
+// A number above 0 with a full stop before any fraction: "12", "12.5";
+// `bad` says what is wrong with it.
+double positiveWord(const std::string &word, const UsageError &bad)
 {
-    const UsageError bad{what + " musi być liczbą większą od zera, z kropką przed ułamkiem (np. 12.5): " + word};
     const std::size_t point = word.find('.');
     const auto digits = [](std::string_view s) {
         return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
@@ -111,7 +51,7 @@ double positiveWord(const std::string &word, const std::string &what)
     return value;
 }
 
-calc::Hemisphere hemisphereWord(const std::string &word, bool latitude)
+calc::Hemisphere hemisphereWord(const std::string &word, bool latitude, language::Language language)
 {
     if (word.size() == 1) {
         switch (word[0]) {
@@ -122,36 +62,80 @@ calc::Hemisphere hemisphereWord(const std::string &word, bool latitude)
         default: break;
         }
     }
-    throw UsageError{"półkula musi być " + std::string(latitude ? "N lub S" : "W lub E") + ": " + word};
+    throw UsageError{fillIn(latitude ? words::badLatitudeHemisphere : words::badLongitudeHemisphere, language, word)};
 }
 
 // What may not go together, in the order it is checked.
 void checkCombinations(const Options &options, std::size_t positional, bool headingGiven, bool stepGiven)
 {
+    const auto wrong = [&](const language::Phrase &phrase) { return UsageError{fillIn(phrase, options.language)}; };
     if (options.route) {
         if (options.nmea)
-            throw UsageError{"--route i --nmea wykluczają się"};
+            throw wrong(words::routeAndNmea);
         if (positional > 0)
-            throw UsageError{"--route zastępuje sześć słów pozycji"};
+            throw wrong(words::routeAndWords);
         if (headingGiven)
-            throw UsageError{"--heading nie działa z --route: kursem statku jest kurs odcinka trasy"};
+            throw wrong(words::routeAndHeading);
+        if (options.time)
+            throw wrong(words::routeAndTime);
+        if (options.day)
+            throw wrong(words::routeAndDay);
         if (options.depart.has_value() != options.speed.has_value())
-            throw UsageError{"--depart i --speed podaje się razem"};
+            throw wrong(words::departAndSpeed);
     } else if (options.depart || options.speed || stepGiven) {
-        throw UsageError{"--depart, --speed i --step działają tylko z --route"};
+        throw wrong(words::onlyWithRoute);
     }
     if (options.nmea && positional > 0)
-        throw UsageError{"--nmea zastępuje sześć słów pozycji"};
+        throw wrong(words::nmeaAndWords);
     if (options.reader.acceptMissingChecksum && !options.nmea)
-        throw UsageError{"--nmea-no-checksum działa tylko z --nmea"};
+        throw wrong(words::noChecksumWithoutNmea);
     if (!options.nmea && !options.route && positional != 6)
-        throw UsageError{"potrzeba sześciu słów pozycji"};
+        throw wrong(words::sixWords);
+}
+
+// The options that take a value, as the next word or after "=".
+bool takesValue(std::string_view option)
+{
+    for (const std::string_view name : {"--separator", "--satellite", "--heading", "--nmea", "--zone", "--mask",
+                                        "--satellite-list", "--route", "--depart", "--speed", "--step", "--language",
+                                        "--elements", "--time"})
+        if (option == name)
+            return true;
+    return false;
+}
+
+// The language that --language asks for, looked for before anything else
+// is read, so that every message is in it; Polish where it asks for none
+// that is known (the reading then says so).
+language::Language languageAsked(const std::vector<std::string> &args)
+{
+    language::Language language = language::Language::Polish;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string &arg = args[i];
+        if (arg == "--")
+            break;
+        std::optional<std::string_view> code;
+        if (arg.starts_with("--language="))
+            code = std::string_view(arg).substr(11);
+        else if (arg == "--language" && i + 1 < args.size())
+            code = args[i + 1];
+        if (code)
+            language = language::fromCode(*code).value_or(language::Language::Polish);
+        if (takesValue(arg))
+            ++i;
+    }
+    return language;
 }
 
 } // namespace
 
 bool parse(const std::vector<std::string> &args, Options &options)
 {
+    options.language = languageAsked(args);
+    const language::Language language = options.language;
+    const auto wrong = [language](const language::Phrase &phrase, const std::string &word = {}) {
+        return UsageError{fillIn(phrase, language, word)};
+    };
     std::vector<std::string> positional;
     bool optionsEnded = false;
     bool separatorGiven = false;
@@ -167,24 +151,35 @@ bool parse(const std::vector<std::string> &args, Options &options)
             if (arg.starts_with(name + "="))
                 return arg.substr(name.size() + 1);
             if (i + 1 >= args.size())
-                throw UsageError{"brak wartości opcji " + name};
+                throw wrong(words::noValue, name);
             return args[++i];
         };
         const auto is = [&](const std::string &name) { return arg == name || arg.starts_with(name + "="); };
         const auto file = [&](const std::string &name) {
             std::string path = value(name);
             if (path.empty())
-                throw UsageError{"brak nazwy pliku opcji " + name};
+                throw wrong(words::noFileName, name);
             return path;
+        };
+        const auto time = [&](const std::string &name, const language::Phrase &bad) {
+            const std::string word = value(name);
+            const std::optional<double> seconds = voyage::parseTime(word);
+            if (!seconds)
+                throw wrong(bad, word);
+            return *seconds;
         };
         if (arg == "--") {
             optionsEnded = true;
         } else if (arg == "--help") {
-            std::cout << usage << '\n' << help;
+            std::cout << words::usage.in(language) << '\n' << words::help.in(language);
             return false;
         } else if (arg == "--version") {
             std::cout << program << ' ' << INMARSAT_VERSION << '\n';
             return false;
+        } else if (is("--language")) {
+            const std::string code = value("--language");
+            if (!language::fromCode(code))
+                throw wrong(words::badLanguage, code);
         } else if (arg == "--json") {
             options.json = true;
         } else if (arg == "--exact") {
@@ -199,54 +194,60 @@ bool parse(const std::vector<std::string> &args, Options &options)
             options.separator = value("--separator");
             separatorGiven = true;
             if (!calc::isOneCharacter(options.separator))
-                throw UsageError{"separator musi być jednym znakiem (UTF-8)"};
+                throw wrong(words::badSeparator);
         } else if (is("--satellite-list")) {
             options.satelliteList = file("--satellite-list");
         } else if (is("--satellite")) {
             options.satellites.push_back(value("--satellite"));
         } else if (is("--zone")) {
-            auto zone = pointing::parseZone(value("--zone"), options.zones.size() + 1);
+            auto zone = pointing::parseZone(value("--zone"), options.zones.size() + 1, language);
             if (const auto *error = std::get_if<pointing::Error>(&zone))
                 throw UsageError{error->message};
             options.zones.push_back(std::get<pointing::Zone>(std::move(zone)));
-            if (const auto problem = pointing::zoneListProblem(options.zones))
+            if (const auto problem = pointing::zoneListProblem(options.zones, language))
                 throw UsageError{*problem};
         } else if (is("--mask")) {
-            const auto mask = pointing::parseMask(value("--mask"));
+            const auto mask = pointing::parseMask(value("--mask"), language);
             if (const auto *error = std::get_if<pointing::Error>(&mask))
                 throw UsageError{error->message};
             options.mask = std::get<double>(mask);
+        } else if (is("--elements")) {
+            options.elements.push_back(file("--elements"));
+        } else if (is("--time")) {
+            options.time = time("--time", words::badTime);
+        } else if (arg == "--day") {
+            options.day = true;
         } else if (is("--route")) {
             options.route = file("--route");
         } else if (is("--depart")) {
-            const std::string word = value("--depart");
-            options.depart = voyage::parseTime(word);
-            if (!options.depart)
-                throw UsageError{"czas wyjścia musi być czasem ISO 8601, np. 2027-01-05T10:00:00Z: " + word};
+            options.depart = time("--depart", words::badDeparture);
         } else if (is("--speed")) {
-            options.speed = positiveWord(value("--speed"), "prędkość (węzły)");
+            const std::string word = value("--speed");
+            options.speed = positiveWord(word, wrong(words::badSpeed, word));
         } else if (is("--step")) {
-            options.stepMinutes = positiveWord(value("--step"), "krok (minuty)");
+            const std::string word = value("--step");
+            options.stepMinutes = positiveWord(word, wrong(words::badStep, word));
             stepGiven = true;
         } else {
-            throw UsageError{"nieznana opcja: " + arg};
+            throw wrong(words::unknownOption, arg);
         }
     }
     checkCombinations(options, positional.size(), heading.has_value(), stepGiven);
-    // Without a list of their own, the satellites are the four regions.
-    if (!options.satelliteList)
+    // Without a list of their own or elements, the satellites are the four
+    // regions; installationOf checks the names against the others.
+    if (!options.satelliteList && options.elements.empty())
         for (const std::string &name : options.satellites) {
             calc::Satellite satellite{};
             if (!calc::satelliteByName(name, satellite))
-                throw UsageError{"nieznany satelita: " + name};
+                throw wrong(words::unknownSatellite, name);
         }
     if (!separatorGiven)
         options.separator = platform::regionalDecimalSeparator();
     if (heading)
-        options.heading = headingWord(*heading, options.separator);
+        options.heading = headingWord(*heading, options.separator, language);
     if (positional.size() == 6)
-        options.words = {positional[0], positional[1], hemisphereWord(positional[2], true),
-                         positional[3], positional[4], hemisphereWord(positional[5], false)};
+        options.words = {positional[0], positional[1], hemisphereWord(positional[2], true, language),
+                         positional[3], positional[4], hemisphereWord(positional[5], false, language)};
     return true;
 }
 

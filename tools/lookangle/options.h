@@ -2,6 +2,7 @@
 #pragma once
 
 #include "calculator/positionreport.h"
+#include "language/language.h"
 #include "nmea/reader.h"
 #include "pointing/configuration.h"
 
@@ -17,6 +18,8 @@ struct UsageError {
 };
 
 struct Options {
+    // The language of the text, the messages and the help (--language).
+    language::Language language = language::Language::Polish;
     std::string separator;  // the regional decimal separator, or --separator
     std::vector<std::string> satellites;  // --satellite: only these are printed
     bool json = false;
@@ -32,7 +35,16 @@ struct Options {
     std::vector<pointing::Zone> zones;
     std::optional<double> mask;
     std::optional<std::string> satelliteList;
-    bool judging() const { return !zones.empty() || mask || satelliteList; }
+    bool judging() const { return !zones.empty() || mask || satelliteList || atMoment(); }
+
+    // Satellites that move: files of orbital elements, the moment judged
+    // (UTC seconds; the computer's clock without it) and the day's swing.
+    // Any of them judges the satellites at a moment, and adds the skew, the
+    // magnetic azimuth and the declination.
+    std::vector<std::string> elements;
+    std::optional<double> time;
+    bool day = false;
+    bool atMoment() const { return !elements.empty() || time || day; }
 
     // A planned route to look ahead along.
     std::optional<std::string> route;
@@ -40,9 +52,6 @@ struct Options {
     std::optional<double> speed;   // knots
     double stepMinutes = 10;
 };
-
-// The usage lines, printed after the words of wrong usage.
-extern const char *const usage;
 
 // Reads the arguments; false when --help or --version was answered. Throws
 // UsageError.

@@ -3,12 +3,16 @@
 #include "format.h"
 #include "installation.h"
 #include "result.h"
+#include "words.h"
 
 #include "calculator/calcvalue.h"
+#include "calculator/words.h"
 
 namespace lookangle {
 
 namespace {
+
+using language::fillIn;
 
 // The position as the window stored it (after its replacements), degrees,
 // north and east positive; empty when the latitude lies beyond a pole.
@@ -30,21 +34,24 @@ std::optional<TruePosition> storedPosition(const Options &options, const calc::P
 
 int typedPosition(const Options &options)
 {
+    const double moment = options.time.value_or(clockNow());
     std::optional<pointing::Installation> installation;
     if (options.judging())
-        installation = installationOf(options);
+        installation = installationOf(options, moment);
     try {
         const calc::PositionReport report = calc::reportPosition(options.words, options.separator);
         Figures figures{report, storedPosition(options, report), options.heading};
         std::optional<Pointing> judged;
         if (installation) {
-            judged.emplace(Pointing{*installation, std::nullopt, offTheGlobe()});
+            judged.emplace(Pointing{*installation, std::nullopt, offTheGlobe(options.language)});
+            if (options.atMoment())
+                judged->time = moment;
             if (figures.position) {
-                judged->judgement = pointing::judge(installation->satellites, installation->zones, installation->mask,
-                                                    figures.position->latitude, figures.position->longitude,
-                                                    options.heading);
+                Judge(options, *installation)
+                    .judge(*judged, figures.position->latitude, figures.position->longitude, options.heading, moment);
                 judged->recommendation =
-                    pointing::Recommender(pointing::Recommender::defaultLargestStep, options.separator)
+                    pointing::Recommender(pointing::Recommender::defaultLargestStep, options.separator,
+                                          options.language)
                         .update(*judged->judgement, 0);
             }
             figures.pointing = &*judged;
@@ -59,7 +66,7 @@ int typedPosition(const Options &options)
         }
         writeOut(out);
     } catch (const calc::BadPositionWord &bad) {
-        complain(std::string(calc::texts::entryError) + " (" + bad.word + ")");
+        complain(fillIn(words::badWord, options.language, calc::words::entryError.in(options.language), bad.word));
         return 1;
     }
     return 0;

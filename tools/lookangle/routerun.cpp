@@ -2,6 +2,7 @@
 
 #include "format.h"
 #include "installation.h"
+#include "words.h"
 
 #include "calculator/exactlookangle.h"
 #include "nmea/fixwords.h"
@@ -25,6 +26,7 @@ namespace lookangle {
 
 namespace {
 
+using language::fillIn;
 using voyage::AheadEvent;
 using voyage::AheadResult;
 
@@ -248,65 +250,75 @@ std::string positionText(const voyage::Sample &where, const std::string &separat
 }
 
 // "45 min", "3 h 05 min": whole minutes.
-std::string durationText(double minutes)
+std::string durationText(double minutes, language::Language language)
 {
     const long long whole = std::llround(minutes);
     if (whole < 60)
-        return std::to_string(whole) + " min";
-    char text[48];
-    std::snprintf(text, sizeof text, "%lld h %02lld min", whole / 60, whole % 60);
-    return text;
+        return fillIn(words::minutesOnly, language, std::to_string(whole));
+    char text[8];
+    std::snprintf(text, sizeof text, "%02lld", whole % 60);
+    return fillIn(words::hoursMinutes, language, std::to_string(whole / 60), text);
 }
 
 std::string eventText(const Options &options, const AheadResult &result, const AheadEvent &event)
 {
+    const language::Language language = options.language;
     const voyage::Sample &where = result.samples[event.sample].where;
-    std::string line = voyage::formatTime(where.time) + "  " + positionText(where, options.separator) + "  ";
+    const std::string line = voyage::formatTime(where.time) + "  " + positionText(where, options.separator) + "  ";
     switch (event.kind) {
     case AheadEvent::Kind::Handover:
-        return line + "zmiana satelity: " + nameOf(result, event.from) + " → " + nameOf(result, event.to);
+        return line + fillIn(words::handover, language, nameOf(result, event.from), nameOf(result, event.to));
     case AheadEvent::Kind::NoSatellite: {
-        line += "brak satelity do użycia ";
-        line += event.endsWithVoyage ? "do końca podróży, " : "do ";
-        line += voyage::formatTime(result.samples[event.endSample].where.time) + " (" +
-                durationText(minutesBetween(result, event.sample, event.endSample)) + "): " + event.reasons.front();
-        for (std::size_t r = 1; r < event.reasons.size(); ++r)
-            line += (r == 1 ? "; potem: " : "; ") + event.reasons[r];
-        return line;
+        std::string reasons = event.reasons.front();
+        if (event.reasons.size() > 1) {
+            std::string later = event.reasons[1];
+            for (std::size_t r = 2; r < event.reasons.size(); ++r)
+                later += "; " + event.reasons[r];
+            reasons = fillIn(words::reasonsThen, language, reasons, later);
+        }
+        return line + fillIn(event.endsWithVoyage ? words::noSatelliteToTheEnd : words::noSatelliteUntil, language,
+                             voyage::formatTime(result.samples[event.endSample].where.time),
+                             durationText(minutesBetween(result, event.sample, event.endSample), language), reasons);
     }
     case AheadEvent::Kind::CalculatorOffers:
-        return line + "kalkulator zaczyna podawać " + nameOf(result, event.satellite);
+        return line + fillIn(words::calculatorOffers, language, nameOf(result, event.satellite));
     case AheadEvent::Kind::CalculatorStops:
-        return line + "kalkulator przestaje podawać " + nameOf(result, event.satellite);
+        return line + fillIn(words::calculatorStops, language, nameOf(result, event.satellite));
     }
     return line;
 }
 
-std::string summaryText(const AheadResult &result, const std::string &separator)
+std::string summaryText(const AheadResult &result, const std::string &separator, language::Language language)
 {
     const voyage::AheadSummary &s = result.summary;
     std::string step = shortest(result.stepMinutes);
     if (const std::size_t point = step.find('.'); point != std::string::npos)
         step.replace(point, 1, separator);
-    const auto satellite = [&](const std::optional<std::size_t> &k) { return k ? nameOf(result, *k) : "brak"; };
-    return "Podsumowanie: od " + voyage::formatTime(s.start) + " do " + voyage::formatTime(s.end) + ", próbek " +
-           std::to_string(s.samples) + " co " + step + " min, zmian satelity " + std::to_string(s.handovers) +
-           ", przerw bez satelity " + std::to_string(s.stretches) +
-           (s.stretches ? " (razem " + durationText(s.secondsWithout / 60) + ")" : "") +
-           ", satelita na początku " + satellite(s.first) + ", na końcu " + satellite(s.last) +
-           "; kursem statku jest kurs nad dnem odcinka trasy\n";
+    const auto satellite = [&](const std::optional<std::size_t> &k) {
+        return k ? nameOf(result, *k) : std::string(words::noSatellite.in(language));
+    };
+    const std::string start = voyage::formatTime(s.start), end = voyage::formatTime(s.end);
+    const std::string samples = std::to_string(s.samples), handovers = std::to_string(s.handovers),
+                      stretches = std::to_string(s.stretches);
+    if (s.stretches)
+        return fillIn(words::summaryWithLength, language, start, end, samples, step, handovers, stretches,
+                      durationText(s.secondsWithout / 60, language), satellite(s.first), satellite(s.last)) +
+               '\n';
+    return fillIn(words::summary, language, start, end, samples, step, handovers, stretches, satellite(s.first),
+                  satellite(s.last)) +
+           '\n';
 }
 
 } // namespace
 
 int plannedRoute(const Options &options)
 {
-    const pointing::Installation installation = installationOf(options);
+    const language::Language language = options.language;
     const voyage::Expected<voyage::Route> route = voyage::readRoute(*options.route);
-    const auto refused = [](const voyage::RouteError &error) {
+    const auto refused = [language](const voyage::RouteError &error) {
         if (error.kind == voyage::RouteError::Kind::Usage)
-            throw UsageError{error.text()};
-        complain(error.text());
+            throw UsageError{error.text(language)};
+        complain(error.text(language));
         return 1;
     };
     if (!route)
@@ -319,9 +331,11 @@ int plannedRoute(const Options &options)
         return refused(timed.error());
     const std::size_t count = voyage::sampleCount(*timed, options.stepMinutes);
     if (count > voyage::maxLookAheadSamples)
-        throw UsageError{"co " + shortest(options.stepMinutes) + " min trasa ma " + std::to_string(count) +
-                         " próbek, a może ich być najwyżej " + std::to_string(voyage::maxLookAheadSamples) +
-                         ": podaj dłuższy krok (--step)"};
+        throw UsageError{fillIn(words::tooManySamples, language, shortest(options.stepMinutes), std::to_string(count),
+                                std::to_string(voyage::maxLookAheadSamples))};
+    // The satellites that elements add stand above where they are when the
+    // voyage starts.
+    const pointing::Installation installation = installationOf(options, timed->start());
 
     const AheadResult result = [&] {
         voyage::LookAhead ahead(*timed, installation, options.stepMinutes, options.separator);
@@ -363,7 +377,7 @@ int plannedRoute(const Options &options)
     } else {
         for (const AheadEvent &event : result.events)
             out.text() += eventText(options, result, event) + '\n';
-        out.text() += summaryText(result, options.separator);
+        out.text() += summaryText(result, options.separator, language);
     }
     out.flush();
     return 0;

@@ -19,7 +19,7 @@ LicencesWindow::LicencesWindow(QWidget *parent) : platform::Form(parent)
     notices_ = new QPlainTextEdit(this);
     notices_->setObjectName(QStringLiteral("notices"));
     notices_->setReadOnly(true);
-    notices_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    notices_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     notices_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     QFile file(QStringLiteral(":/licences/THIRD-PARTY-NOTICES.txt"));
     if (file.open(QIODevice::ReadOnly))

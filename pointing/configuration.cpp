@@ -328,9 +328,12 @@ std::string satelliteText(const SatelliteEntry &satellite)
 {
     std::string text = satellite.name + " " + degreesText(satellite.longitude);
     if (satellite.polarisation.linear) {
-        text += " " + std::string(linearWord);
-        if (satellite.polarisation.offset != 0)
-            text += ":" + degreesText(satellite.polarisation.offset);
+        text += ' ';
+        text += linearWord;
+        if (satellite.polarisation.offset != 0) {
+            text += ':';
+            text += degreesText(satellite.polarisation.offset);
+        }
     }
     if (!satellite.note.empty())
         text += " " + satellite.note;

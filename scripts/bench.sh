@@ -212,10 +212,13 @@ route() {
   local file=$folder/channel-singapore.rtz
   knots=$("$bench/route-sample" "$file" 30 1 2>"$folder/counts")
   local tool="$PWD/build-bench/tools/inmarsat-lookangle --route $file --depart 2027-09-01T06:00:00Z --speed $knots --step 1 --zone 120-230@30:Komin --zone 350-10@25:Maszt"
+  # The same four satellites in inclined orbits about their slots.
+  /usr/bin/python3 bench/ocean-elements.py 2027-09-01T06:00:00Z >"$folder/ocean.tle"
   hyperfine --warmup 2 --runs "${BENCH_ROUTE_RUNS:-15}" --export-json "$json" \
     -n sampling "$bench/route-sample $file 30 1 >/dev/null 2>&1" \
     -n text "$tool >/dev/null" \
-    -n json "$tool --json >/dev/null" >/dev/null
+    -n json "$tool --json >/dev/null" \
+    -n elements "$tool --elements $folder/ocean.tle --json >/dev/null" >/dev/null
   python3 - "$json" "$(cat "$folder/counts")" <<'PY'
 import json, sys
 results = {r["command"]: r for r in json.load(open(sys.argv[1]))["results"]}
@@ -227,6 +230,9 @@ for name, what in (("text", "inmarsat-lookangle --route (events and summary)"),
                    ("json", "inmarsat-lookangle --route --json to /dev/null (goal 100 ms)")):
     r = results[name]
     print(f"  {what}: {ms(r)}, {r['median'] / s['median']:.1f}× the sampling alone")
+e, j = results["elements"], results["json"]
+print(f"  the same with the four satellites from orbital elements: {ms(e)}, "
+      f"{e['median'] / j['median']:.2f}× the satellites on their slots (goal 1.3×)")
 PY
   rm -rf "$folder" "$json"
 }

@@ -6,6 +6,7 @@
 #include "voyage/lookahead.h"
 
 #include "navigation/tracking.h"
+#include "orbit/frames.h"
 #include "voyage/team.h"
 
 #include <gtest/gtest.h>
@@ -434,4 +435,51 @@ TEST(LookAhead, WritesTheCsvHeadersInEitherLanguageAndTheSamplesAlike)
         EXPECT_EQ(csv.substr(0, body), c.header);
         EXPECT_EQ(csv.substr(body), polish.substr(polish.find("\r\n") + 2));
     }
+}
+
+// A satellite from orbital elements is where they put it at each sample's
+// time: seen from 70° N, one of 5° inclination rises and sinks once a day
+// about the 9.6° it would stand at on the ring, and below a 9° mask the
+// antenna loses it for some hours each day, which the look-ahead's stretches
+// and the samples' elevations follow; on its slot the same satellite would
+// never be lost. The calculator gives no figures for it.
+TEST(LookAhead, ASatelliteFromElementsSwingsDaily)
+{
+    orbit::Elements e;
+    e.name = "IOR";
+    e.catalogueNumber = 99002;
+    e.designator = "26002A";
+    e.epoch = orbit::Epoch::fromUnixSeconds(tenAM - 86400);
+    e.meanMotion = 1.0027379;
+    e.eccentricity = 0.0002;
+    e.inclination = 5;
+    e.raan = 80;
+    e.argumentOfPerigee = 270;
+    e.meanAnomaly = std::fmod(orbit::gmstAt(tenAM - 86400) * 180 / std::numbers::pi + 64.5 - 350 + 720, 360);
+    pointing::Installation installation;
+    installation.mask = 9;
+    installation.satellites = {{"IOR", 64.5, "", {}, e}};
+    // Three days crawling north-east a few miles off 70° N 64.5° E.
+    const voyage::TimedRoute route = sailing({{70.0, 64.5}, {70.1, 64.6}}, 0.1);
+    ASSERT_GT(route.end() - route.start(), 2 * 86400);
+    const auto moving = voyage::lookAhead(route, installation, 5, ",");
+    installation.satellites.front().elements.reset();
+    const auto fixed = voyage::lookAhead(route, installation, 5, ",");
+    ASSERT_TRUE(moving && fixed);
+
+    double lowest = 90, highest = -90;
+    for (std::size_t i = 0; i < moving->samples.size(); ++i) {
+        const double elevation = moving->satellite(i, 0).shown.elevation;
+        lowest = std::min(lowest, elevation);
+        highest = std::max(highest, elevation);
+        EXPECT_FALSE(moving->satellite(i, 0).calculator);
+    }
+    EXPECT_LT(lowest, 7.0);
+    EXPECT_GT(highest, 12.0);
+    std::size_t stretches = 0;
+    for (const AheadEvent &event : moving->events)
+        stretches += event.kind == AheadEvent::Kind::NoSatellite;
+    EXPECT_GE(stretches, 2u);  // one a day
+    for (const AheadEvent &event : fixed->events)
+        EXPECT_NE(event.kind, AheadEvent::Kind::NoSatellite);
 }

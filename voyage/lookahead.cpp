@@ -69,6 +69,9 @@ struct Worker {
     calc::PositionReport report;  // its texts reused from sample to sample
     bool taken = false;           // the calculator took the words
     pointing::Judgement judgement;  // the last sample's, its list reused
+    // Where the satellites with orbital elements are at each sample's time:
+    // propagated every half hour and interpolated between (ephemeris.h).
+    std::optional<pointing::Ephemeris> ephemeris;
 
     // The calculator's figures for the position's words; nothing when it
     // does not take them.
@@ -99,6 +102,10 @@ struct Prepared {
 
 // The samples worked out at a time on every thread.
 constexpr std::size_t block = 4096;
+
+// The step at which satellites with orbital elements are propagated, and
+// interpolated between: a 5° inclined one stays within metres.
+constexpr double ephemerisStepSeconds = 1800;
 
 struct LookAhead::State {
     AheadResult result;
@@ -143,14 +150,20 @@ struct LookAhead::State {
         judged.mask = result.installation.mask;
         judged.zonesJudged = true;  // the leg's course stands for the heading at every sample
         for (const pointing::SatelliteEntry &satellite : result.installation.satellites) {
-            regions.push_back(pointing::region(satellite));
+            // The calculator knows the four regions on their slots only.
+            regions.push_back(satellite.elements ? std::nullopt : pointing::region(satellite));
             judged.satellites.emplace_back().name = satellite.name;
         }
         offered.assign(regions.size(), 0);
         if (threads == 0)
             threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
-        for (unsigned t = 0; t < threads; ++t)
+        const auto &satellites = result.installation.satellites;
+        const bool moving = std::ranges::any_of(satellites, [](const auto &s) { return s.elements.has_value(); });
+        for (unsigned t = 0; t < threads; ++t) {
             workers.push_back(std::make_unique<Worker>(separator));
+            if (moving)
+                workers.back()->ephemeris.emplace(satellites, ephemerisStepSeconds);
+        }
         team = std::make_unique<Team>(threads);
     }
 
@@ -170,8 +183,12 @@ struct LookAhead::State {
     {
         const Sample &s = out.where[j] = sampler.at(i);
         const pointing::Installation &installation = result.installation;
-        pointing::judge(installation.satellites, installation.zones, installation.mask, s.latitude, s.longitude,
-                        s.course, worker.judgement);
+        if (worker.ephemeris)
+            pointing::judge(installation.satellites, *worker.ephemeris, s.time, installation.zones, installation.mask,
+                            s.latitude, s.longitude, s.course, worker.judgement);
+        else
+            pointing::judge(installation.satellites, installation.zones, installation.mask, s.latitude, s.longitude,
+                            s.course, worker.judgement);
         const calc::PositionReport *report = worker.calculator(s.latitude, s.longitude);
         const std::size_t n = regions.size();
         for (std::size_t k = 0; k < n; ++k) {

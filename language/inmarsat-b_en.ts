@@ -700,10 +700,6 @@ azymut</source>
 azimuth</translation>
     </message>
     <message>
-        <source>Elewacja i azymut: kąty rzeczywiste na elipsoidzie WGS-84; od dziobu: w prawo od kursu rzeczywistego. Stan: czy antena może używać satelity (maska elewacji, strefy zasłonięte). Kalkulator: to, co pokazuje okno kalkulatora dla tej samej pozycji.</source>
-        <translation>Elevation and azimuth: true angles on the WGS-84 ellipsoid; from bow: clockwise from the true heading. State: whether the antenna can use the satellite (elevation mask, blockage zones). Calculator: what the calculator window shows for the same position.</translation>
-    </message>
-    <message>
         <source>Strefy za&amp;słonięte…</source>
         <translation>&amp;Blockage zones…</translation>
     </message>
@@ -714,6 +710,26 @@ azimuth</translation>
     <message>
         <source>&amp;Zamknij</source>
         <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Deklinacja magn.:</source>
+        <translation>Declination:</translation>
+    </message>
+    <message>
+        <source>Azymut
+magnetyczny</source>
+        <translation>Magnetic
+azimuth</translation>
+    </message>
+    <message>
+        <source>Skręcenie
+polaryzacji</source>
+        <translation>Polarisation
+skew</translation>
+    </message>
+    <message>
+        <source>Elewacja i azymut: kąty rzeczywiste na elipsoidzie WGS-84; od dziobu: w prawo od kursu rzeczywistego. Stan: czy antena może używać satelity (maska elewacji, strefy zasłonięte). Kalkulator: to, co pokazuje okno kalkulatora dla tej samej pozycji. Azymut magnetyczny: rzeczywisty minus deklinacja magnetyczna (model WMM2025). Skręcenie polaryzacji: o ile obrócić liniowo spolaryzowany feed od pionu, w prawo patrząc zza anteny na satelitę.</source>
+        <translation>Elevation and azimuth: true angles on the WGS-84 ellipsoid; from bow: clockwise from the true heading. State: whether the antenna can use the satellite (elevation mask, blockage zones). Calculator: what the calculator window shows for the same position. Magnetic azimuth: the true one less the magnetic declination (the WMM2025 model). Polarisation skew: how far to turn a linearly polarised feed from upright, clockwise seen from behind the antenna towards the satellite.</translation>
     </message>
 </context>
 <context>
@@ -959,187 +975,6 @@ azimuth</translation>
     <message>
         <source>Zamyka okno bez zapisywania zmian.</source>
         <translation>Closes the window without saving the changes.</translation>
-    </message>
-</context>
-<context>
-    <name>pointing::SkyView</name>
-    <message>
-        <source>Widok nieba</source>
-        <translation>Sky view</translation>
-    </message>
-    <message>
-        <source>można używać</source>
-        <translation>usable</translation>
-    </message>
-    <message>
-        <source>zasłonięty: strefa „%1”</source>
-        <translation>blocked: zone “%1”</translation>
-    </message>
-    <message>
-        <source>poniżej maski elewacji</source>
-        <translation>below the elevation mask</translation>
-    </message>
-    <message>
-        <source>pod horyzontem</source>
-        <translation>below the horizon</translation>
-    </message>
-    <message>
-        <source>satelita do użycia</source>
-        <translation>satellite to use</translation>
-    </message>
-    <message>
-        <source>maska %1</source>
-        <translation>mask %1</translation>
-    </message>
-    <message>
-        <source>dziób</source>
-        <translation>bow</translation>
-    </message>
-    <message>
-        <source>brak kursu</source>
-        <translation>no heading</translation>
-    </message>
-</context>
-<context>
-    <name>pointing::ZonesDialog</name>
-    <message>
-        <source>Nie wszystko w pliku ustawień dało się odczytać; pominięto:</source>
-        <translation>Not all of the settings file could be read; left out:</translation>
-    </message>
-    <message>
-        <source>… i jeszcze %1.</source>
-        <translation>… and %1 more.</translation>
-    </message>
-    <message>
-        <source>Przy zapisie ustawień plik zostanie zapisany na nowo, już bez tych wierszy.</source>
-        <translation>When the settings are saved, the file is written anew without these lines.</translation>
-    </message>
-    <message>
-        <source>Plik ustawień: %1</source>
-        <translation>Settings file: %1</translation>
-    </message>
-    <message>
-        <source>Nazwa strefy, np. Maszt albo Komin.</source>
-        <translation>Zone name, e.g. Mast or Funnel.</translation>
-    </message>
-    <message>
-        <source>Początek sektora: namiar od dziobu w stopniach, w prawo (zgodnie z ruchem wskazówek zegara), od 0 do mniej niż 360.</source>
-        <translation>Sector start: bearing from the bow in degrees, clockwise, from 0 to less than 360.</translation>
-    </message>
-    <message>
-        <source>Koniec sektora: sektor biegnie od początku w prawo do końca; od 350 do 10 obejmuje dziób.</source>
-        <translation>Sector end: the sector runs clockwise from its start to its end; 350 to 10 takes in the bow.</translation>
-    </message>
-    <message>
-        <source>Satelita w sektorze jest zasłonięty, gdy stoi niżej niż ta elewacja (od 0 do 90 stopni); puste: 90, cały sektor.</source>
-        <translation>A satellite in the sector is blocked when it stands lower than this elevation (0 to 90 degrees); empty: 90, the whole sector.</translation>
-    </message>
-    <message>
-        <source>Nazwa satelity, np. IOR albo I-4 F1; żadne jej słowo nie może być liczbą.</source>
-        <translation>Satellite name, e.g. IOR or I-4 F1; no word of it may be a number.</translation>
-    </message>
-    <message>
-        <source>Długość geograficzna satelity w stopniach: na wschód dodatnia, na zachód ujemna (np. -54 to 54° W), od -180 do 180.</source>
-        <translation>The satellite&apos;s longitude in degrees: east positive, west negative (e.g. -54 is 54° W), from -180 to 180.</translation>
-    </message>
-    <message>
-        <source>Dowolny opis, np. od kiedy satelita zajmuje tę pozycję; może być pusty.</source>
-        <translation>Any note, e.g. since when the satellite has held this slot; may be empty.</translation>
-    </message>
-    <message>
-        <source>Wpisy są poprawne.</source>
-        <translation>The entries are correct.</translation>
-    </message>
-    <message>
-        <source>Błędy: brak</source>
-        <translation>Errors: none</translation>
-    </message>
-    <message>
-        <source>Błędy: %1</source>
-        <translation>Errors: %1</translation>
-    </message>
-    <message>
-        <source>Brak aktualnego kursu statku: widać same strefy. Satelity pojawią się, gdy nadejdzie kurs.</source>
-        <translation>No current heading: the zones alone are shown. The satellites will appear when a heading arrives.</translation>
-    </message>
-    <message>
-        <source>Brak aktualnej pozycji i kursu statku: widać same strefy. Satelity pojawią się, gdy nadejdą pozycja i kurs.</source>
-        <translation>No current position and heading: the zones alone are shown. The satellites will appear when a position and heading arrive.</translation>
-    </message>
-    <message>
-        <source>Satelity dla bieżącej pozycji i kursu %1°, ze strefami i maską jak wpisane: zielony do użycia, czerwony zasłonięty, pomarańczowy poniżej maski, pusty pod horyzontem.</source>
-        <translation>Satellites for the current position and heading %1°, with the zones and mask as typed: green usable, red blocked, orange below the mask, hollow below the horizon.</translation>
-    </message>
-</context>
-<context>
-    <name>worldmap::WorldMapView</name>
-    <message>
-        <source>Statek</source>
-        <translation>Ship</translation>
-    </message>
-    <message>
-        <source>Mapa świata</source>
-        <translation>World map</translation>
-    </message>
-    <message>
-        <source>Bez podpisu na mapie (zabrakło miejsca): %1.</source>
-        <translation>Not labelled on the map (no room): %1.</translation>
-    </message>
-    <message>
-        <source>%1 punkt</source>
-        <translation>%1 point</translation>
-    </message>
-    <message>
-        <source>%1 punkty</source>
-        <translation>%1 points</translation>
-    </message>
-    <message>
-        <source>%1 punktów</source>
-        <translation>%1 points</translation>
-    </message>
-    <message>
-        <source>%1 i %2</source>
-        <translation>%1 and %2</translation>
-    </message>
-    <message>
-        <source>Mapa całego świata.</source>
-        <translation>Map of the whole world.</translation>
-    </message>
-    <message>
-        <source>Mapa od %1 do %2 i od %3 do %4.</source>
-        <translation>Map from %1 to %2 and from %3 to %4.</translation>
-    </message>
-    <message>
-        <source>Trasa z %1 do %2 (%3).</source>
-        <translation>Route from %1 to %2 (%3).</translation>
-    </message>
-    <message>
-        <source>Trasa „%1” z %2 do %3 (%4).</source>
-        <translation>Route “%1” from %2 to %3 (%4).</translation>
-    </message>
-    <message>
-        <source>%1 nad %2</source>
-        <translation>%1 above %2</translation>
-    </message>
-    <message>
-        <source>Satelity, każdy nad punktem na równiku: %1.</source>
-        <translation>Satellites, each above a point on the equator: %1.</translation>
-    </message>
-    <message>
-        <source>Kontury zasięgu przy elewacji %1.</source>
-        <translation>Coverage contours at elevation %1.</translation>
-    </message>
-    <message>
-        <source>Statek: %1.</source>
-        <translation>Ship: %1.</translation>
-    </message>
-    <message>
-        <source>Statek: %1, poza widokiem.</source>
-        <translation>Ship: %1, out of view.</translation>
-    </message>
-    <message>
-        <source>Znaczniki: %1.</source>
-        <translation>Markers: %1.</translation>
     </message>
 </context>
 <context>
@@ -1564,6 +1399,39 @@ The settings hold until the program closes.</translation>
         <source>nie dotyczy</source>
         <translation>n/a</translation>
     </message>
+    <message>
+        <source>%1, azymut magnetyczny</source>
+        <translation>%1, magnetic azimuth</translation>
+    </message>
+    <message>
+        <source>%1, skręcenie polaryzacji</source>
+        <translation>%1, polarisation skew</translation>
+    </message>
+    <message>
+        <source>Deklinacja magnetyczna</source>
+        <translation>Magnetic declination</translation>
+    </message>
+    <message>
+        <source>kołowa</source>
+        <comment>polarisation</comment>
+        <translation>circular</translation>
+    </message>
+    <message>
+        <source>%1, model poza okresem ważności</source>
+        <translation>%1, model out of date</translation>
+    </message>
+    <message>
+        <source>%1: elementy orbitalne z %2</source>
+        <translation>%1: orbital elements of %2</translation>
+    </message>
+    <message>
+        <source>; w ciągu doby elewacja od %1 do %2, %3 h poniżej maski</source>
+        <translation>; over the day elevation %1 to %2, %3 h below the mask</translation>
+    </message>
+    <message>
+        <source>Satelity z elementów orbitalnych</source>
+        <translation>Satellites from orbital elements</translation>
+    </message>
 </context>
 <context>
     <name>navigation::Transport</name>
@@ -1621,6 +1489,116 @@ The settings hold until the program closes.</translation>
     <message>
         <source>nasłuch UDP na porcie %1</source>
         <translation>UDP listening on port %1</translation>
+    </message>
+</context>
+<context>
+    <name>pointing::SkyView</name>
+    <message>
+        <source>Widok nieba</source>
+        <translation>Sky view</translation>
+    </message>
+    <message>
+        <source>można używać</source>
+        <translation>usable</translation>
+    </message>
+    <message>
+        <source>zasłonięty: strefa „%1”</source>
+        <translation>blocked: zone “%1”</translation>
+    </message>
+    <message>
+        <source>poniżej maski elewacji</source>
+        <translation>below the elevation mask</translation>
+    </message>
+    <message>
+        <source>pod horyzontem</source>
+        <translation>below the horizon</translation>
+    </message>
+    <message>
+        <source>satelita do użycia</source>
+        <translation>satellite to use</translation>
+    </message>
+    <message>
+        <source>maska %1</source>
+        <translation>mask %1</translation>
+    </message>
+    <message>
+        <source>dziób</source>
+        <translation>bow</translation>
+    </message>
+    <message>
+        <source>brak kursu</source>
+        <translation>no heading</translation>
+    </message>
+</context>
+<context>
+    <name>pointing::ZonesDialog</name>
+    <message>
+        <source>Nie wszystko w pliku ustawień dało się odczytać; pominięto:</source>
+        <translation>Not all of the settings file could be read; left out:</translation>
+    </message>
+    <message>
+        <source>… i jeszcze %1.</source>
+        <translation>… and %1 more.</translation>
+    </message>
+    <message>
+        <source>Przy zapisie ustawień plik zostanie zapisany na nowo, już bez tych wierszy.</source>
+        <translation>When the settings are saved, the file is written anew without these lines.</translation>
+    </message>
+    <message>
+        <source>Plik ustawień: %1</source>
+        <translation>Settings file: %1</translation>
+    </message>
+    <message>
+        <source>Nazwa strefy, np. Maszt albo Komin.</source>
+        <translation>Zone name, e.g. Mast or Funnel.</translation>
+    </message>
+    <message>
+        <source>Początek sektora: namiar od dziobu w stopniach, w prawo (zgodnie z ruchem wskazówek zegara), od 0 do mniej niż 360.</source>
+        <translation>Sector start: bearing from the bow in degrees, clockwise, from 0 to less than 360.</translation>
+    </message>
+    <message>
+        <source>Koniec sektora: sektor biegnie od początku w prawo do końca; od 350 do 10 obejmuje dziób.</source>
+        <translation>Sector end: the sector runs clockwise from its start to its end; 350 to 10 takes in the bow.</translation>
+    </message>
+    <message>
+        <source>Satelita w sektorze jest zasłonięty, gdy stoi niżej niż ta elewacja (od 0 do 90 stopni); puste: 90, cały sektor.</source>
+        <translation>A satellite in the sector is blocked when it stands lower than this elevation (0 to 90 degrees); empty: 90, the whole sector.</translation>
+    </message>
+    <message>
+        <source>Nazwa satelity, np. IOR albo I-4 F1; żadne jej słowo nie może być liczbą.</source>
+        <translation>Satellite name, e.g. IOR or I-4 F1; no word of it may be a number.</translation>
+    </message>
+    <message>
+        <source>Długość geograficzna satelity w stopniach: na wschód dodatnia, na zachód ujemna (np. -54 to 54° W), od -180 do 180.</source>
+        <translation>The satellite&apos;s longitude in degrees: east positive, west negative (e.g. -54 is 54° W), from -180 to 180.</translation>
+    </message>
+    <message>
+        <source>Dowolny opis, np. od kiedy satelita zajmuje tę pozycję; może być pusty.</source>
+        <translation>Any note, e.g. since when the satellite has held this slot; may be empty.</translation>
+    </message>
+    <message>
+        <source>Wpisy są poprawne.</source>
+        <translation>The entries are correct.</translation>
+    </message>
+    <message>
+        <source>Błędy: brak</source>
+        <translation>Errors: none</translation>
+    </message>
+    <message>
+        <source>Błędy: %1</source>
+        <translation>Errors: %1</translation>
+    </message>
+    <message>
+        <source>Brak aktualnego kursu statku: widać same strefy. Satelity pojawią się, gdy nadejdzie kurs.</source>
+        <translation>No current heading: the zones alone are shown. The satellites will appear when a heading arrives.</translation>
+    </message>
+    <message>
+        <source>Brak aktualnej pozycji i kursu statku: widać same strefy. Satelity pojawią się, gdy nadejdą pozycja i kurs.</source>
+        <translation>No current position and heading: the zones alone are shown. The satellites will appear when a position and heading arrive.</translation>
+    </message>
+    <message>
+        <source>Satelity dla bieżącej pozycji i kursu %1°, ze strefami i maską jak wpisane: zielony do użycia, czerwony zasłonięty, pomarańczowy poniżej maski, pusty pod horyzontem.</source>
+        <translation>Satellites for the current position and heading %1°, with the zones and mask as typed: green usable, red blocked, orange below the mask, hollow below the horizon.</translation>
     </message>
 </context>
 <context>
@@ -1771,6 +1749,77 @@ The settings hold until the program closes.</translation>
     <message>
         <source>Zapisano %1 próbek w pliku %2.</source>
         <translation>%1 samples saved in the file %2.</translation>
+    </message>
+</context>
+<context>
+    <name>worldmap::WorldMapView</name>
+    <message>
+        <source>Statek</source>
+        <translation>Ship</translation>
+    </message>
+    <message>
+        <source>Mapa świata</source>
+        <translation>World map</translation>
+    </message>
+    <message>
+        <source>Bez podpisu na mapie (zabrakło miejsca): %1.</source>
+        <translation>Not labelled on the map (no room): %1.</translation>
+    </message>
+    <message>
+        <source>%1 punkt</source>
+        <translation>%1 point</translation>
+    </message>
+    <message>
+        <source>%1 punkty</source>
+        <translation>%1 points</translation>
+    </message>
+    <message>
+        <source>%1 punktów</source>
+        <translation>%1 points</translation>
+    </message>
+    <message>
+        <source>%1 i %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>Mapa całego świata.</source>
+        <translation>Map of the whole world.</translation>
+    </message>
+    <message>
+        <source>Mapa od %1 do %2 i od %3 do %4.</source>
+        <translation>Map from %1 to %2 and from %3 to %4.</translation>
+    </message>
+    <message>
+        <source>Trasa z %1 do %2 (%3).</source>
+        <translation>Route from %1 to %2 (%3).</translation>
+    </message>
+    <message>
+        <source>Trasa „%1” z %2 do %3 (%4).</source>
+        <translation>Route “%1” from %2 to %3 (%4).</translation>
+    </message>
+    <message>
+        <source>%1 nad %2</source>
+        <translation>%1 above %2</translation>
+    </message>
+    <message>
+        <source>Satelity, każdy nad punktem na równiku: %1.</source>
+        <translation>Satellites, each above a point on the equator: %1.</translation>
+    </message>
+    <message>
+        <source>Kontury zasięgu przy elewacji %1.</source>
+        <translation>Coverage contours at elevation %1.</translation>
+    </message>
+    <message>
+        <source>Statek: %1.</source>
+        <translation>Ship: %1.</translation>
+    </message>
+    <message>
+        <source>Statek: %1, poza widokiem.</source>
+        <translation>Ship: %1, out of view.</translation>
+    </message>
+    <message>
+        <source>Znaczniki: %1.</source>
+        <translation>Markers: %1.</translation>
     </message>
 </context>
 </TS>

@@ -2,7 +2,13 @@
 
 #include "language/translation.h"
 #include "navigation/link.h"
+#include "navigation/navigation.h"
 #include "platform/regionalseparator.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+#include <cmath>
 
 namespace navigation {
 
@@ -44,6 +50,12 @@ void LivePointing::setLanguage(language::Language language)
 void LivePointing::installationChanged()
 {
     recommender_.reset();
+    const auto &satellites = installation_.satellites;
+    if (std::ranges::any_of(satellites, [](const auto &s) { return s.elements.has_value(); }))
+        ephemeris_.emplace(satellites);
+    else
+        ephemeris_.reset();
+    dayAt_.reset();
     judgeNewest();
 }
 
@@ -70,13 +82,51 @@ void LivePointing::judgeNewest()
         return;
     const nmea::Fix &fix = received->fix;
     heading_ = link_.freshHeading();
-    judgement_ = pointing::judge(installation_.satellites, installation_.zones, installation_.mask, fix.latitude,
-                                 fix.longitude, heading_ ? std::optional(heading_->degrees) : std::nullopt);
+    const double now = double(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
+    judgedAt_ = fixUtcSeconds(fix, now).value_or(now);
+    const std::optional<double> headingDegrees = heading_ ? std::optional(heading_->degrees) : std::nullopt;
+    if (ephemeris_ && ephemeris_->size() == installation_.satellites.size())
+        judgement_ = pointing::judge(installation_.satellites, *ephemeris_, judgedAt_, installation_.zones,
+                                     installation_.mask, fix.latitude, fix.longitude, headingDegrees);
+    else
+        judgement_ = pointing::judge(installation_.satellites, installation_.zones, installation_.mask, fix.latitude,
+                                     fix.longitude, headingDegrees);
+    if (ephemeris_)
+        facts_ = pointing::factsAt(installation_.satellites, *ephemeris_, judgedAt_, fix.latitude, fix.longitude);
+    else {
+        pointing::Ephemeris onSlots(installation_.satellites);
+        facts_ = pointing::factsAt(installation_.satellites, onSlots, judgedAt_, fix.latitude, fix.longitude);
+    }
+    followTheDay(fix.latitude, fix.longitude);
     const std::optional<double> time = clock_.seconds(fix);
     recommender_.setLanguage(language::current());
     recommendedAt_ = time.value_or(0);
     recommendation_ = recommender_.update(*judgement_, recommendedAt_);
     emit updated();
+}
+
+void LivePointing::followTheDay(double latitude, double longitude)
+{
+    const std::size_t n = installation_.satellites.size();
+    if (!ephemeris_) {
+        swings_.assign(n, std::nullopt);
+        paths_.assign(n, {});
+        dayAt_.reset();
+        return;
+    }
+    if (dayAt_ && swings_.size() == n && std::abs(judgedAt_ - dayAt_->time) < 600 &&
+        std::abs(latitude - dayAt_->latitude) < 0.1 && std::abs(longitude - dayAt_->longitude) < 0.1)
+        return;
+    swings_.assign(n, std::nullopt);
+    paths_.assign(n, {});
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!ephemeris_->moves(i))
+            continue;
+        swings_[i] = pointing::daySwing(*ephemeris_, i, latitude, longitude, installation_.mask, judgedAt_);
+        for (const calc::LookAngle &angle : pointing::skyPath(*ephemeris_, i, latitude, longitude, judgedAt_))
+            paths_[i].push_back({angle.elevation, angle.azimuth});
+    }
+    dayAt_ = DayAt{judgedAt_, latitude, longitude};
 }
 
 pointing::SkyPicture LivePointing::skyPicture() const
@@ -95,7 +145,8 @@ pointing::SkyPicture LivePointing::skyPicture() const
     for (std::size_t i = 0; i < judgement_->satellites.size(); ++i) {
         const pointing::SatelliteJudgement &s = judgement_->satellites[i];
         picture.satellites.push_back({s.name, s.shown.elevation, s.shown.azimuth, s.bearingFromBow, skyState(s.verdict),
-                                      s.zoneName, recommendation_.index == i});
+                                      s.zoneName, recommendation_.index == i,
+                                      i < paths_.size() ? paths_[i] : std::vector<pointing::SkySatellite::PathPoint>{}});
     }
     return picture;
 }

@@ -9,7 +9,9 @@
 #include "navigation/dataclock.h"
 #include "nmea/reader.h"
 #include "pointing/configuration.h"
+#include "pointing/ephemeris.h"
 #include "pointing/judgement.h"
+#include "pointing/satellitefacts.h"
 #include "pointing/skypicture.h"
 
 #include <QObject>
@@ -40,7 +42,19 @@ public:
     const std::optional<nmea::Heading> &heading() const { return heading_; }
     const pointing::Installation &installation() const { return installation_; }
 
-    // The sky view's picture of the judgement (north up without a heading).
+    // The moment judged: the fix's UTC time (on the computer's date where the
+    // data gives none), UTC seconds since 1970.
+    double judgedAt() const { return judgedAt_; }
+    // Beside the angles, at that moment: the declination, each satellite's
+    // skew, magnetic azimuth and elements' age.
+    const pointing::Facts &facts() const { return facts_; }
+    // For each satellite with orbital elements, its day at the ship (the 24
+    // hours around the moment), worked out anew after ten minutes of the
+    // data's time or a move of a tenth of a degree; nothing for the others.
+    const std::vector<std::optional<pointing::DaySwing>> &daySwings() const { return swings_; }
+
+    // The sky view's picture of the judgement (north up without a heading),
+    // with the day's path of each satellite with elements.
     pointing::SkyPicture skyPicture() const;
 
 signals:
@@ -49,6 +63,7 @@ signals:
 private:
     void fixReceived();
     void judgeNewest();
+    void followTheDay(double latitude, double longitude);
 
     Link &link_;
     const pointing::Installation &installation_;
@@ -58,6 +73,15 @@ private:
     pointing::Recommendation recommendation_;
     double recommendedAt_ = 0;  // the data's time of that recommendation
     std::optional<nmea::Heading> heading_;
+    std::optional<pointing::Ephemeris> ephemeris_;  // with satellites from elements
+    double judgedAt_ = 0;
+    pointing::Facts facts_;
+    std::vector<std::optional<pointing::DaySwing>> swings_;
+    std::vector<std::vector<pointing::SkySatellite::PathPoint>> paths_;
+    struct DayAt {
+        double time, latitude, longitude;
+    };
+    std::optional<DayAt> dayAt_;  // where and when the swings were worked out
 };
 
 // A satellite's state in the sky view's words.

@@ -1,5 +1,8 @@
 #include "navigation/trackingwindow.h"
 
+#include "pointing/words.h"
+#include "voyage/timing.h"
+
 #include "language/translation.h"
 #include "navigation/link.h"
 #include "navigation/livepointing.h"
@@ -211,6 +214,8 @@ QString TrackingWindow::figureName(const QString &satellite, Figure figure)
     case Figure::State: return tr("%1, stan").arg(satellite);
     case Figure::CalcElevation: return tr("%1, elewacja według kalkulatora").arg(satellite);
     case Figure::CalcAzimuth: return tr("%1, azymut według kalkulatora").arg(satellite);
+    case Figure::Magnetic: return tr("%1, azymut magnetyczny").arg(satellite);
+    case Figure::Skew: return tr("%1, skręcenie polaryzacji").arg(satellite);
     }
     return satellite;
 }
@@ -220,7 +225,7 @@ void TrackingWindow::buildRows()
 {
     for (const Row &row : rows_)
         for (QLabel *label : {row.name, row.elevation, row.azimuth, row.bearing, row.horizon, row.state,
-                              row.calcElevation, row.calcAzimuth})
+                              row.calcElevation, row.calcAzimuth, row.magnetic, row.skew})
             delete label;
     rows_.clear();
     const auto &satellites = pointing_.installation().satellites;
@@ -232,13 +237,14 @@ void TrackingWindow::buildRows()
             return l;
         };
         Row row{label("name"),    label("trueElevation"), label("trueAzimuth"),    label("bearing"),
-                label("horizon"), label("state"),         label("calcElevation"), label("calcAzimuth")};
+                label("horizon"), label("state"),         label("calcElevation"), label("calcAzimuth"),
+                label("magneticAzimuth"), label("skew")};
         platform::setLabelText(row.name, fromUtf8(satellites[i].name));
         row.name->setFont(ui->satelliteHeader->font());
         const int line = int(i) + 1;
         int column = 0;
         for (QLabel *l : {row.name, row.elevation, row.azimuth, row.bearing, row.horizon, row.state, row.calcElevation,
-                          row.calcAzimuth})
+                          row.calcAzimuth, row.magnetic, row.skew})
             ui->anglesLayout->addWidget(l, line, column++);
         rows_.push_back(row);
     }
@@ -270,9 +276,12 @@ void TrackingWindow::showAngles(bool stale)
                                          std::pair{row.horizon, Figure::Horizon},
                                          std::pair{row.state, Figure::State},
                                          std::pair{row.calcElevation, Figure::CalcElevation},
-                                         std::pair{row.calcAzimuth, Figure::CalcAzimuth}})
+                                         std::pair{row.calcAzimuth, Figure::CalcAzimuth},
+                                         std::pair{row.magnetic, Figure::Magnetic}, std::pair{row.skew, Figure::Skew}})
                 setFigure(label, none, figureName(name, figure));
         }
+        setFigure(ui->declinationValue, none, tr("Deklinacja magnetyczna"));
+        showOrbits(stale);
         return;
     }
     const pointing::Recommendation &recommendation = pointing_.recommendation();
@@ -310,7 +319,68 @@ void TrackingWindow::showAngles(bool stale)
                   what(Figure::CalcElevation), stale);
         setFigure(row.calcAzimuth, shown ? calculatorFigure(*shown, shown->azimuth) : regionRow ? none : notApplicable,
                   what(Figure::CalcAzimuth), stale);
+        const pointing::Facts &facts = pointing_.facts();
+        const pointing::SatelliteFacts *f = i < facts.satellites.size() ? &facts.satellites[i] : nullptr;
+        setFigure(row.magnetic, f && f->magneticAzimuth ? tenthsOfDegree(*f->magneticAzimuth, qsep) : none,
+                  what(Figure::Magnetic), stale);
+        // The skew for a linear feed; a circular one needs none.
+        setFigure(row.skew,
+                  !installation.satellites[i].polarisation.linear ? tr("kołowa", "polarisation")
+                  : f ? tenthsOfDegree(f->skew, qsep)
+                      : none,
+                  what(Figure::Skew), stale);
     }
+    const pointing::Facts &facts = pointing_.facts();
+    if (facts.declination) {
+        const double d = facts.declination->degrees;
+        QString text = QStringLiteral("%1 %2 (%3)").arg(tenthsOfDegree(std::abs(d), qsep), d < 0 ? QStringLiteral("W") : QStringLiteral("E"),
+                                             fromUtf8(facts.declination->model));
+        if (facts.declination->expired)
+            text = tr("%1, model poza okresem ważności").arg(text);
+        setFigure(ui->declinationValue, text, tr("Deklinacja magnetyczna"), stale);
+    } else {
+        setFigure(ui->declinationValue, none, tr("Deklinacja magnetyczna"));
+    }
+    showOrbits(stale);
+}
+
+// The satellites from orbital elements: their elements' age, their day at
+// the ship, and what keeps one from being judged as a geostationary one.
+void TrackingWindow::showOrbits(bool stale)
+{
+    const pointing::Installation &installation = pointing_.installation();
+    const pointing::Facts &facts = pointing_.facts();
+    const auto &swings = pointing_.daySwings();
+    const auto &judgement = pointing_.judgement();
+    const QString qsep = QString::fromStdString(separator_);
+    QStringList lines;
+    const bool known = link_.lastFix() && judgement && facts.satellites.size() == installation.satellites.size();
+    for (std::size_t i = 0; i < installation.satellites.size(); ++i) {
+        const pointing::SatelliteEntry &satellite = installation.satellites[i];
+        if (!satellite.elements)
+            continue;
+        const QString name = fromUtf8(satellite.name);
+        if (!known) {
+            lines << tr("%1: elementy orbitalne z %2").arg(name, fromUtf8(voyage::formatTime(satellite.elements->epoch.unixSeconds())));
+            continue;
+        }
+        const pointing::SatelliteFacts &f = facts.satellites[i];
+        QString line = QStringLiteral("%1: %2").arg(name, fromUtf8(pointing::elementsAgeText(f.elementsAgeDays.value_or(0),
+                                                                               language::current())));
+        if (i < swings.size() && swings[i])
+            line += tr("; w ciągu doby elewacja od %1 do %2, %3 h poniżej maski")
+                        .arg(tenthsOfDegree(swings[i]->lowest, qsep), tenthsOfDegree(swings[i]->highest, qsep),
+                             QString::number(swings[i]->hoursBelowMask, 'f', 1).replace(u'.', qsep));
+        if (const auto error = judgement->satellites[i].noPosition)
+            line += QStringLiteral("; ") + fromUtf8(language::fillIn(pointing::words::noPosition, language::current(),
+                                                                     satellite.name,
+                                                                     orbit::describe(*error, language::current())));
+        else if (f.notGeostationary)
+            line += QStringLiteral("; ") + fromUtf8(pointing::notGeostationaryText(satellite, separator_, language::current()));
+        lines << line;
+    }
+    ui->orbitsValue->setVisible(!lines.isEmpty());
+    setFigure(ui->orbitsValue, lines.join(u'\n'), tr("Satelity z elementów orbitalnych"), stale);
 }
 
 } // namespace navigation

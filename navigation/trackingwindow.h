@@ -48,16 +48,17 @@ protected:
 private:
     // One row of the angles table.
     struct Row {
-        QLabel *name, *elevation, *azimuth, *bearing, *horizon, *state, *calcElevation, *calcAzimuth;
+        QLabel *name, *elevation, *azimuth, *bearing, *horizon, *state, *calcElevation, *calcAzimuth, *magnetic, *skew;
     };
 
     // The figures of a satellite's row.
-    enum class Figure { Elevation, Azimuth, Bearing, Horizon, State, CalcElevation, CalcAzimuth };
+    enum class Figure { Elevation, Azimuth, Bearing, Horizon, State, CalcElevation, CalcAzimuth, Magnetic, Skew };
     static QString figureName(const QString &satellite, Figure figure);
 
     void showFix(bool stale);
     void showHeading();
     void showAngles(bool stale);
+    void showOrbits(bool stale);
     void buildRows();
     void readSeparator();
 

@@ -234,7 +234,7 @@ std::string_view noteIn(std::string_view note, Language language)
 std::optional<calc::Satellite> region(const SatelliteEntry &satellite)
 {
     calc::Satellite found{};
-    if (calc::satelliteByName(satellite.name, found))
+    if (!satellite.elements && calc::satelliteByName(satellite.name, found))
         return found;
     return std::nullopt;
 }

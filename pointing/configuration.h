@@ -72,7 +72,8 @@ std::string_view noteIn(std::string_view note, language::Language language);
 
 // The ocean region a satellite stands for, by its name alone (as
 // calc::satelliteByName reads it: "IOR", "ior"): such a satellite also gets the
-// calculator's figures. Nothing for any other name.
+// calculator's figures. Nothing for any other name, nor for a satellite with
+// orbital elements (the calculator knows the four regions on their slots).
 std::optional<calc::Satellite> region(const SatelliteEntry &satellite);
 
 // A satellite's name: not empty, at most maxNameCharacters, UTF-8 without

@@ -27,6 +27,14 @@ struct SkySatellite {
     SkyState state = SkyState::Usable;
     std::string blockedBy;                  // the zone's name, when Blocked
     bool recommended = false;               // the satellite to use
+    // For a satellite in an inclined orbit: where it stands over the day
+    // around now, true elevation and azimuth (a thin figure of eight).
+    struct PathPoint {
+        double elevation = 0;
+        double azimuth = 0;
+        friend bool operator==(const PathPoint &, const PathPoint &) = default;
+    };
+    std::vector<PathPoint> path = {};
 
     friend bool operator==(const SkySatellite &, const SkySatellite &) = default;
 };

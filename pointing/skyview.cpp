@@ -116,6 +116,33 @@ void drawNorthTick(QPainter &p, const SkyGeometry &g, const SkyPicture &picture)
     p.drawLine(g.at(north, g.radius() - 5), g.at(north, g.radius() + 3));
 }
 
+// A satellite's path over the day, thin, above the horizon only, turned as
+// its dot is.
+void drawPaths(QPainter &p, const SkyGeometry &g, const SkyPicture &picture)
+{
+    for (const SkySatellite &s : picture.satellites) {
+        if (s.path.size() < 2 || (picture.bowUp && !picture.heading))
+            continue;
+        p.setPen(QPen(skyColours::of(s.state).darker(120), 1, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        QPolygonF line;
+        const auto flush = [&] {
+            if (line.size() > 1)
+                p.drawPolyline(line);
+            line.clear();
+        };
+        for (const SkySatellite::PathPoint &point : s.path) {
+            if (point.elevation < 0) {
+                flush();
+                continue;
+            }
+            const double bearing = picture.bowUp ? point.azimuth - *picture.heading : point.azimuth;
+            line << g.at(bearing, g.radiusFor(point.elevation));
+        }
+        flush();
+    }
+}
+
 void drawDots(QPainter &p, const SkyGeometry &g, const SkyPicture &picture)
 {
     for (const SkySatellite &s : picture.satellites) {
@@ -432,6 +459,7 @@ void paintSkyForeground(QPainter &painter, const QSizeF &area, const SkyPicture 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     drawNorthTick(painter, g, picture);
+    drawPaths(painter, g, picture);
     drawDots(painter, g, picture);
     drawLabels(painter, labels, picture, fonts, [](SkyLabel::Kind kind) { return !inBackground(kind); });
     painter.restore();

@@ -4,16 +4,21 @@
 // address sending the data. The saved setting goes to a temporary folder.
 #include "calculator/aziel.h"
 #include "calculator/exactlookangle.h"
+#include "calculator/polarisation.h"
+#include "magnetic/model.h"
 #include "navigation/connectiondialog.h"
 #include "navigation/link.h"
 #include "navigation/navigation.h"
 #include "navigation/settings.h"
 #include "navigation/texts.h"
 #include "navigation/tracking.h"
-#include "pointing/configuration.h"
-#include "pointing/zonesdialog.h"
 #include "navigation/trackingwindow.h"
 #include "nmeasentences.h"
+#include "orbit/frames.h"
+#include "pointing/configuration.h"
+#include "pointing/ephemeris.h"
+#include "pointing/skyview.h"
+#include "pointing/zonesdialog.h"
 #include "shell/unit1.h"
 #include "shell/unit6.h"
 #include "voyage/voyagewindow.h"
@@ -351,6 +356,59 @@ private slots:
         mux.clients.front()->close();
         QTRY_VERIFY(child<QLabel>(&window, "stateValue")->text().contains(QStringLiteral("ponowna próba")));
         QVERIFY(p->recorded.boxes.empty());  // never a message box
+    }
+
+    // Satellites that move and a linear one: the tracking window gives the
+    // magnetic declination, each satellite's magnetic azimuth, the skew of
+    // the linear one, the elements' age and the day's swing, and the sky
+    // view draws the day's path of the one from elements.
+    void trackingWindowWithSatellitesFromElements()
+    {
+        orbit::Elements e;
+        e.name = "IOR";
+        e.catalogueNumber = 99003;
+        e.designator = "26003A";
+        e.epoch = orbit::Epoch::fromUnixSeconds(1796860800);  // 2026-12-10T00:00:00Z
+        e.meanMotion = 1.0027379;
+        e.eccentricity = 0.0002;
+        e.inclination = 4;
+        e.raan = 80;
+        e.argumentOfPerigee = 270;
+        e.meanAnomaly = std::fmod(orbit::gmstAt(1796860800) * 180 / M_PI + 64.5 - 350 + 720, 360);
+        pointing::Installation installation;
+        installation.satellites = {{"IOR", 64.5, "", {}, e}, {"E7B", 7, "Ku", {true, 3.5}}, {"AOR-E", -15.5, ""}};
+        QVERIFY(!nav().setInstallation(installation));
+
+        Multiplexer mux(epoch("120000.00", 87.0));
+        connectTo(mux);
+        nav().showTracking();
+        navigation::TrackingWindow &window = nav().trackingWindow();
+        QTRY_VERIFY(child<QLabel>(&window, "trueElevationSat1")->text() != QStringLiteral("—"));
+        const double when = 1796860800 + 6 * 86400 + 12 * 3600;  // the fix: 16.12.2026 12:00:00
+        const auto declination = magnetic::declinationAt(epochLatitude, epochLongitude, when);
+        QVERIFY(declination);
+        const QString sep = QStringLiteral(",");
+        QCOMPARE(child<QLabel>(&window, "declinationValue")->text(),
+                 navigation::tenthsOfDegree(std::abs(declination->degrees), sep) +
+                     (declination->degrees < 0 ? QStringLiteral(" W (WMM2025)") : QStringLiteral(" E (WMM2025)")));
+        const calc::Station station(epochLatitude, epochLongitude);
+        QCOMPARE(child<QLabel>(&window, "magneticAzimuthAore")->text(),
+                 navigation::tenthsOfDegree(magnetic::magneticAzimuth(station.lookAt(-15.5).azimuth, declination->degrees), sep));
+        QCOMPARE(child<QLabel>(&window, "skewSat2")->text(),
+                 navigation::tenthsOfDegree(calc::polarisationSkew(station, calc::geostationaryPoint(7), 3.5), sep));
+        QCOMPARE(child<QLabel>(&window, "skewAore")->text(), QStringLiteral("kołowa"));
+        const QString orbits = child<QLabel>(&window, "orbitsValue")->text();
+        QVERIFY2(orbits.startsWith(QStringLiteral("IOR: elementy sprzed 6 dni; w ciągu doby elewacja od ")), qPrintable(orbits));
+        QVERIFY2(orbits.endsWith(QStringLiteral(" h poniżej maski")), qPrintable(orbits));
+        // Judged where the elements put it then, not on its slot.
+        pointing::Ephemeris ephemeris(installation.satellites);
+        const auto at = ephemeris.at(0, when);
+        QCOMPARE(child<QLabel>(&window, "trueElevationSat1")->text(),
+                 navigation::tenthsOfDegree(station.lookAt(at.position).elevation, sep));
+        const pointing::SkyPicture picture = child<pointing::SkyView>(&window, "skyView")->picture();
+        QCOMPARE(picture.satellites[0].path.size(), std::size_t(97));
+        QVERIFY(picture.satellites[1].path.empty());
+        nav().setInstallation({});
     }
 
     // A right click on the main menu offers the windows and the language;

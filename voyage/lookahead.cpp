@@ -150,8 +150,7 @@ struct LookAhead::State {
         judged.mask = result.installation.mask;
         judged.zonesJudged = true;  // the leg's course stands for the heading at every sample
         for (const pointing::SatelliteEntry &satellite : result.installation.satellites) {
-            // The calculator knows the four regions on their slots only.
-            regions.push_back(satellite.elements ? std::nullopt : pointing::region(satellite));
+            regions.push_back(pointing::region(satellite));
             judged.satellites.emplace_back().name = satellite.name;
         }
         offered.assign(regions.size(), 0);

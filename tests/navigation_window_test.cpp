@@ -25,6 +25,9 @@
 #include "windowtest.h"
 #include "worldmap/worldmapview.h"
 
+#include <cmath>
+#include <numbers>
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -374,7 +377,7 @@ private slots:
         e.inclination = 4;
         e.raan = 80;
         e.argumentOfPerigee = 270;
-        e.meanAnomaly = std::fmod(orbit::gmstAt(1796860800) * 180 / M_PI + 64.5 - 350 + 720, 360);
+        e.meanAnomaly = std::fmod(orbit::gmstAt(1796860800) * 180 / std::numbers::pi + 64.5 - 350 + 720, 360);
         pointing::Installation installation;
         installation.satellites = {{"IOR", 64.5, "", {}, e}, {"E7B", 7, "Ku", {true, 3.5}}, {"AOR-E", -15.5, ""}};
         QVERIFY(!nav().setInstallation(installation));

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <variant>
 
 using language::Language;
@@ -37,7 +38,7 @@ orbit::Elements inclinedAt(double longitude, double inclination)
     e.argumentOfPerigee = 270;
     // The mean anomaly that puts it over `longitude` at the epoch (the
     // sidereal angle then plus the longitude, less the node and perigee).
-    const double gmst = orbit::gmstAt(epoch2026Dec01) * 180 / M_PI;
+    const double gmst = orbit::gmstAt(epoch2026Dec01) * 180 / std::numbers::pi;
     e.meanAnomaly = std::fmod(gmst + longitude - e.raan - e.argumentOfPerigee + 720, 360);
     return e;
 }

@@ -937,10 +937,6 @@ skew</translation>
         <translation>Satellites to choose from</translation>
     </message>
     <message>
-        <source>Kolumny: nazwa satelity, długość geograficzna w stopniach (na wschód dodatnia, na zachód ujemna), opis.</source>
-        <translation>Columns: satellite name, longitude in degrees (east positive, west negative), note.</translation>
-    </message>
-    <message>
         <source>Długość (°E)</source>
         <translation>Longitude (°E)</translation>
     </message>
@@ -975,6 +971,26 @@ skew</translation>
     <message>
         <source>Zamyka okno bez zapisywania zmian.</source>
         <translation>Closes the window without saving the changes.</translation>
+    </message>
+    <message>
+        <source>Kolumny: nazwa satelity, długość geograficzna w stopniach (na wschód dodatnia, na zachód ujemna), opis, polaryzacja, wiek elementów orbitalnych.</source>
+        <translation>Columns: the satellite&apos;s name, its longitude in degrees (east positive, west negative), a note, the polarisation, the age of its orbital elements.</translation>
+    </message>
+    <message>
+        <source>Polaryzacja</source>
+        <translation>Polarisation</translation>
+    </message>
+    <message>
+        <source>Elementy</source>
+        <translation>Elements</translation>
+    </message>
+    <message>
+        <source>&amp;Importuj elementy orbitalne…</source>
+        <translation>Im&amp;port orbital elements…</translation>
+    </message>
+    <message>
+        <source>Elementy orbitalne z pliku TLE albo OMM (XML, CSV, JSON): łączone z satelitą o tej samej nazwie albo numerze katalogowym; inne dodane jako nowe satelity.</source>
+        <translation>Orbital elements from a TLE or OMM file (XML, CSV, JSON): joined to the satellite of the same name or catalogue number; others added as new satellites.</translation>
     </message>
 </context>
 <context>
@@ -1599,6 +1615,35 @@ The settings hold until the program closes.</translation>
     <message>
         <source>Satelity dla bieżącej pozycji i kursu %1°, ze strefami i maską jak wpisane: zielony do użycia, czerwony zasłonięty, pomarańczowy poniżej maski, pusty pod horyzontem.</source>
         <translation>Satellites for the current position and heading %1°, with the zones and mask as typed: green usable, red blocked, orange below the mask, hollow below the horizon.</translation>
+    </message>
+    <message>
+        <source>brak</source>
+        <comment>no elements</comment>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Satelita stoi na swojej długości geograficznej na orbicie geostacjonarnej.</source>
+        <translation>The satellite stands on its longitude on the geostationary orbit.</translation>
+    </message>
+    <message>
+        <source>Elementy orbitalne z %1, numer katalogowy %2.</source>
+        <translation>Orbital elements of %1, catalogue number %2.</translation>
+    </message>
+    <message>
+        <source>Puste: kołowa (satelity pasma L). Dla polaryzacji liniowej (pasmo Ku): liniowa, z własnym przesunięciem satelity w stopniach, np. liniowa 3,5.</source>
+        <translation>Empty: circular (L-band satellites). For linear polarisation (Ku band): linear, with the satellite&apos;s own offset in degrees, e.g. linear 3,5.</translation>
+    </message>
+    <message>
+        <source>Wiek elementów orbitalnych satelity, które podaje import; bez nich satelita stoi na swojej długości geograficznej. Starsze niż 30 dni są oznaczone.</source>
+        <translation>The age of the satellite&apos;s orbital elements, which an import gives; without them the satellite stands on its longitude. Those over 30 days old are marked.</translation>
+    </message>
+    <message>
+        <source>Importuj elementy orbitalne</source>
+        <translation>Import orbital elements</translation>
+    </message>
+    <message>
+        <source>Elementy orbitalne (*.tle *.txt *.2le *.3le *.xml *.csv *.json);;Wszystkie pliki (*)</source>
+        <translation>Orbital elements (*.tle *.txt *.2le *.3le *.xml *.csv *.json);;All files (*)</translation>
     </message>
 </context>
 <context>

@@ -195,7 +195,7 @@ pointing::ZonesDialog &Navigation::zonesDialog()
 void Navigation::showZones()
 {
     pointing::ZonesDialog &dialog = zonesDialog();
-    dialog.edit(settings_.installation, takeSettingsProblems());
+    dialog.editInBothLanguages(settings_.installation, std::exchange(settingsProblems_, {}));
     dialog.setLive(zonesLive());
 }
 

@@ -134,7 +134,8 @@ public:
             add(TypedProblem::Place::Satellite, row, column,
                 fillIn(words::satelliteRow, language_, rowNumber, continued(message)));
         };
-        SatelliteEntry satellite{std::string(trimmed(typed.name)), 0, std::string(trimmed(typed.note))};
+        SatelliteEntry satellite{std::string(trimmed(typed.name)), 0, std::string(trimmed(typed.note)), {},
+                                 typed.elements};
         if (const auto nameProblem = satelliteProblem(SatelliteEntry{satellite.name, 0, ""}, language_)) {
             problem(TypedProblem::name, *nameProblem);
             return;
@@ -159,6 +160,16 @@ public:
         }
         if (const auto noteProblem = satelliteProblem(SatelliteEntry{satellite.name, 0, satellite.note}, language_)) {
             problem(TypedProblem::note, *noteProblem);
+            good = false;
+        }
+        if (const auto polarisation = readTypedPolarisation(typed.polarisation, separator_)) {
+            satellite.polarisation = *polarisation;
+        } else {
+            const std::string linear = std::string(words::linearWord.in(language_)) + " " +
+                                       typedDegrees(3.5, separator_);
+            add(TypedProblem::Place::Satellite, row, TypedProblem::polarisation,
+                fillIn(words::rowPolarisationUnknown, language_, rowNumber, quoted(trimmed(typed.polarisation)),
+                       linear));
             good = false;
         }
         if (!good)
@@ -273,16 +284,54 @@ std::string typedDegrees(double degrees, std::string_view separator)
     return text;
 }
 
-TypedInstallation typedOf(const Installation &installation, std::string_view separator)
+TypedInstallation typedOf(const Installation &installation, std::string_view separator, Language language)
 {
     TypedInstallation typed;
     for (const Zone &zone : installation.zones)
         typed.zones.push_back({zone.name, typedDegrees(zone.from, separator), typedDegrees(zone.to, separator),
                                typedDegrees(zone.elevation, separator)});
     for (const SatelliteEntry &satellite : installation.satellites)
-        typed.satellites.push_back({satellite.name, typedDegrees(satellite.longitude, separator), satellite.note});
+        typed.satellites.push_back({satellite.name, typedDegrees(satellite.longitude, separator), satellite.note,
+                                    typedPolarisation(satellite.polarisation, separator, language),
+                                    satellite.elements});
     typed.mask = typedDegrees(installation.mask, separator);
     return typed;
+}
+
+std::optional<Polarisation> readTypedPolarisation(std::string_view text, std::string_view separator)
+{
+    text = trimmed(text);
+    if (text.empty())
+        return Polarisation{};
+    const auto either = [](std::string_view word, const language::Phrase &phrase) {
+        return word == phrase.polish || word == phrase.english;
+    };
+    // The first word, up to a blank or a ":".
+    const std::size_t end = text.find_first_of(" \t:");
+    const std::string_view word = text.substr(0, end);
+    std::string_view rest = end == std::string_view::npos ? std::string_view{} : trimmed(text.substr(end + 1));
+    if (either(word, words::circularWord))
+        return rest.empty() ? std::optional(Polarisation{}) : std::nullopt;
+    if (!either(word, words::linearWord))
+        return std::nullopt;
+    Polarisation linear{true, 0};
+    if (rest.empty())
+        return linear;
+    const std::optional<double> offset = readTypedNumber(rest, separator);
+    if (!offset || !(*offset >= -90 && *offset <= 90))
+        return std::nullopt;
+    linear.offset = *offset == 0 ? 0.0 : *offset;
+    return linear;
+}
+
+std::string typedPolarisation(const Polarisation &polarisation, std::string_view separator, Language language)
+{
+    if (!polarisation.linear)
+        return {};
+    std::string text(words::linearWord.in(language));
+    if (polarisation.offset != 0)
+        text += " " + typedDegrees(polarisation.offset, separator);
+    return text;
 }
 
 } // namespace pointing

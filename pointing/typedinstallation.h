@@ -23,6 +23,11 @@ struct TypedZone {
 
 struct TypedSatellite {
     std::string name, longitude, note;
+    // Empty or "kołowa" ("circular"): circular; "liniowa" ("linear"),
+    // optionally with its offset in degrees: "liniowa 3,5", "linear:3.5".
+    std::string polarisation = {};
+    // Not typed: kept with the row (imported from an element file).
+    std::optional<orbit::Elements> elements = {};
 };
 
 struct TypedInstallation {
@@ -36,7 +41,9 @@ struct TypedInstallation {
 // satellite list as a whole (when it is empty).
 struct TypedProblem {
     enum class Place { Zone, Satellite, Mask, SatelliteList };
-    enum Column : std::size_t { name = 0, from = 1, to = 2, elevation = 3, longitude = 1, note = 2 };
+    enum Column : std::size_t {
+        name = 0, from = 1, to = 2, elevation = 3, longitude = 1, note = 2, polarisation = 3, elements = 4
+    };
     Place place = Place::Mask;
     std::size_t row = 0;
     std::size_t column = 0;
@@ -70,7 +77,17 @@ std::optional<double> readTypedNumber(std::string_view text, std::string_view se
 // Degrees as degreesText writes them, with `separator` before the fraction.
 std::string typedDegrees(double degrees, std::string_view separator);
 
-// What the operator would type for the installation, to fill the dialog.
-TypedInstallation typedOf(const Installation &installation, std::string_view separator);
+// What the operator would type for the installation, to fill the dialog;
+// the polarisation in the language's words ("" for circular, "liniowa 3,5").
+TypedInstallation typedOf(const Installation &installation, std::string_view separator,
+                          language::Language language = language::Language::Polish);
+
+// A polarisation as typed, in either language's words: nothing when it is no
+// polarisation (its words are then the row's problem).
+std::optional<Polarisation> readTypedPolarisation(std::string_view text, std::string_view separator);
+// The words the dialog shows for a polarisation: "" for circular,
+// "liniowa", "liniowa 3,5" ("linear", "linear 3,5").
+std::string typedPolarisation(const Polarisation &polarisation, std::string_view separator,
+                              language::Language language = language::Language::Polish);
 
 } // namespace pointing

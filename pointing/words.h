@@ -269,6 +269,26 @@ inline constexpr Phrase notGeostationary{
     "%1 is not a geostationary satellite (%2 revolutions a day): judged where it is now"};
 inline constexpr Phrase noPosition{"%1: elementy nie dają pozycji (%2)", "%1: its elements give no position (%2)"};
 
+// The typed polarisation: the words the dialog reads and writes.
+inline constexpr Phrase circularWord{"kołowa", "circular"};
+inline constexpr Phrase linearWord{"liniowa", "linear"};
+// %1: the row; %2: the text typed, quoted; %3: an example.
+inline constexpr Phrase rowPolarisationUnknown{
+    "Satelita %1: polaryzacja %2 to ani kołowa, ani liniowa (np. %3).",
+    "Satellite %1: the polarisation %2 is neither circular nor linear (e.g. %3)."};
+
+// What an import of orbital elements did. %1: the file.
+inline constexpr Phrase importFrom{"Z pliku %1: ", "From %1: "};
+// %1: the satellite, %2: the catalogue number.
+inline constexpr Phrase importJoined{"elementy NORAD %2 dla satelity %1", "elements NORAD %2 for satellite %1"};
+inline constexpr Phrase importAdded{"nowy satelita %1 (NORAD %2)", "new satellite %1 (NORAD %2)"};
+// %1: the names left out, %2: the most satellites a list holds.
+inline constexpr Phrase importNoRoom{"; pominięto %1: lista ma już %2 satelitów",
+                                     "; left out %1: the list holds %2 satellites already"};
+inline constexpr Phrase importRefused{"Nie zaimportowano niczego: %1", "Nothing imported: %1"};
+inline constexpr Phrase importCannotOpen{"Nie zaimportowano niczego: nie można otworzyć pliku %1 (%2).",
+                                         "Nothing imported: cannot open the file %1 (%2)."};
+
 // Every phrase above, for the checks that run over all of them.
 // clang-format off
 inline constexpr const Phrase *all[] = {
@@ -296,7 +316,9 @@ inline constexpr const Phrase *all[] = {
     &zoneRow, &satelliteRow, &rowWithoutStart, &rowWithoutEnd, &rowWithoutElevation, &rowWithoutLongitude,
     &rowLongitudeNotDegrees,
     &offsetNotDegrees, &offsetOutOfRange, &elementsAge, &elementsAgeOne, &elementsAhead, &elementsAheadOne,
-    &elementsFresh, &elementsOld, &notGeostationary, &noPosition,
+    &elementsFresh, &elementsOld, &notGeostationary, &noPosition, &circularWord, &linearWord,
+    &rowPolarisationUnknown, &importFrom, &importJoined, &importAdded, &importNoRoom, &importRefused,
+    &importCannotOpen,
 };
 // clang-format on
 

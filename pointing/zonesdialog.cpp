@@ -3,18 +3,30 @@
 #include "language/translation.h"
 #include "platform/handlers.h"
 #include "platform/regionalseparator.h"
+#include "orbit/elementsfile.h"
+#include "orbit/frames.h"
+#include "pointing/ephemeris.h"
 #include "pointing/judgement.h"
+#include "pointing/satellitefacts.h"
 #include "pointing/skyview.h"
+#include "pointing/texts.h"
 #include "pointing/words.h"
 #include "ui_zonesdialog.h"
 
 #include <QAbstractItemDelegate>
 #include <QCloseEvent>
+#include <QDateTime>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QTimeZone>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QTableWidget>
 
+#include <cctype>
+#include <cmath>
 #include <initializer_list>
 #include <stdexcept>
 
@@ -63,20 +75,6 @@ void fillZoneRows(QTableWidget *table, const std::vector<TypedZone> &zones)
     table->setCurrentCell(table->rowCount() > 0 ? 0 : -1, 0);
 }
 
-// The notes of the four ocean regions are shown in the windows' language
-// and kept in Polish (noteIn).
-void fillSatelliteRows(QTableWidget *table, const std::vector<TypedSatellite> &satellites)
-{
-    const QSignalBlocker blocker(table);
-    table->setRowCount(int(satellites.size()));
-    for (int row = 0; row < table->rowCount(); ++row) {
-        const TypedSatellite &s = satellites[std::size_t(row)];
-        setRowTexts(table, row, {s.name, s.longitude, std::string(noteIn(s.note, language::current()))},
-                    satelliteNumberColumns);
-    }
-    table->setCurrentCell(table->rowCount() > 0 ? 0 : -1, 0);
-}
-
 void showNotesInLanguage(QTableWidget *table)
 {
     const QSignalBlocker blocker(table);
@@ -87,6 +85,20 @@ void showNotesInLanguage(QTableWidget *table)
                 item->setText(fromUtf8(std::string(shown)));
         }
 }
+
+// A polarisation typed in either language, shown in the current one.
+void showPolarisationsInLanguage(QTableWidget *table)
+{
+    const QSignalBlocker blocker(table);
+    const std::string separator = platform::regionalDecimalSeparator();
+    for (int row = 0; row < table->rowCount(); ++row)
+        if (QTableWidgetItem *item = table->item(row, TypedProblem::polarisation))
+            if (const auto read = readTypedPolarisation(utf8(item->text()), separator))
+                if (read->linear)
+                    item->setText(fromUtf8(typedPolarisation(*read, separator, language::current())));
+}
+
+double nowUtc() { return double(QDateTime::currentMSecsSinceEpoch()) / 1000.0; }
 
 std::string cellText(const QTableWidget *table, int row, int column)
 {
@@ -121,6 +133,68 @@ SkyState skyState(Verdict verdict)
 }
 
 } // namespace
+
+// The notes of the four ocean regions are shown in the windows' language
+// and kept in Polish (noteIn); each row's elements are kept beside the
+// table, its last cell saying their age.
+void ZonesDialog::fillSatelliteRows(const std::vector<TypedSatellite> &satellites)
+{
+    QTableWidget *table = ui->satellitesTable;
+    const QSignalBlocker blocker(table);
+    table->setRowCount(int(satellites.size()));
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const TypedSatellite &s = satellites[std::size_t(row)];
+        setRowTexts(table, row,
+                    {s.name, s.longitude, std::string(noteIn(s.note, language::current())), s.polarisation},
+                    satelliteNumberColumns);
+        setElements(row, s.elements);
+    }
+    table->setCurrentCell(table->rowCount() > 0 ? 0 : -1, 0);
+}
+
+// The row's elements, kept, and their age in its last cell, which is not
+// typed in.
+void ZonesDialog::setElements(int row, const std::optional<orbit::Elements> &elements)
+{
+    QTableWidget *table = ui->satellitesTable;
+    const QSignalBlocker blocker(table);
+    auto *item = new QTableWidgetItem;
+    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    if (elements) {
+        elements_.push_back(*elements);
+        item->setData(Qt::UserRole, int(elements_.size() - 1));
+    }
+    table->setItem(row, TypedProblem::elements, item);
+    showElementsAge(row);
+}
+
+std::optional<orbit::Elements> ZonesDialog::elementsOf(int row) const
+{
+    const QTableWidgetItem *item = ui->satellitesTable->item(row, TypedProblem::elements);
+    if (!item || !item->data(Qt::UserRole).isValid())
+        return std::nullopt;
+    return elements_[std::size_t(item->data(Qt::UserRole).toInt())];
+}
+
+void ZonesDialog::showElementsAge(int row)
+{
+    QTableWidgetItem *item = ui->satellitesTable->item(row, TypedProblem::elements);
+    if (!item)
+        return;
+    const QSignalBlocker blocker(ui->satellitesTable);
+    const std::optional<orbit::Elements> elements = elementsOf(row);
+    if (!elements) {
+        item->setText(tr("brak", "no elements"));
+        item->setToolTip(tr("Satelita stoi na swojej długości geograficznej na orbicie geostacjonarnej."));
+        return;
+    }
+    item->setText(fromUtf8(elementsAgeText(orbit::ageDays(*elements, nowUtc()), language::current())));
+    item->setToolTip(tr("Elementy orbitalne z %1, numer katalogowy %2.")
+                         .arg(QDateTime::fromMSecsSinceEpoch(qint64(std::llround(elements->epoch.unixSeconds() * 1000)),
+                                                             QTimeZone::utc())
+                                  .toString(QStringLiteral("yyyy-MM-dd hh:mm 'UTC'")))
+                         .arg(elements->catalogueNumber));
+}
 
 ZonesDialog::ZonesDialog(QWidget *parent) : platform::Form(parent), ui(std::make_unique<Ui::ZonesDialog>())
 {
@@ -164,10 +238,12 @@ ZonesDialog::ZonesDialog(QWidget *parent) : platform::Form(parent), ui(std::make
             platform::guarded([this] { removeRow(ui->satellitesTable); }));
     connect(ui->defaultSatellitesButton, &QPushButton::clicked, this, platform::guarded([this] {
                 Installation regions;
-                fillSatelliteRows(ui->satellitesTable, typedOf(regions, platform::regionalDecimalSeparator()).satellites);
+                fillSatelliteRows(
+                    typedOf(regions, platform::regionalDecimalSeparator(), language::current()).satellites);
                 check();
                 updateButtons();
             }));
+    connect(ui->importButton, &QPushButton::clicked, this, platform::guarded([this] { importElements(); }));
     connect(ui->saveButton, &QPushButton::clicked, this, platform::guarded([this] { save(); }));
     connect(ui->closeButton, &QPushButton::clicked, this, platform::guarded([this] { closeWindow(); }));
 
@@ -238,7 +314,11 @@ void ZonesDialog::describeColumns()
                   {tr("Nazwa satelity, np. IOR albo I-4 F1; żadne jej słowo nie może być liczbą."),
                    tr("Długość geograficzna satelity w stopniach: na wschód dodatnia, na zachód ujemna "
                       "(np. -54 to 54° W), od -180 do 180."),
-                   tr("Dowolny opis, np. od kiedy satelita zajmuje tę pozycję; może być pusty.")});
+                   tr("Dowolny opis, np. od kiedy satelita zajmuje tę pozycję; może być pusty."),
+                   tr("Puste: kołowa (satelity pasma L). Dla polaryzacji liniowej (pasmo Ku): liniowa, z własnym "
+                      "przesunięciem satelity w stopniach, np. liniowa 3,5."),
+                   tr("Wiek elementów orbitalnych satelity, które podaje import; bez nich satelita stoi na swojej "
+                      "długości geograficznej. Starsze niż 30 dni są oznaczone.")});
 }
 
 // Every text in the language just chosen: the form's own, and those the
@@ -250,6 +330,11 @@ void ZonesDialog::putTextsInLanguage()
     describeColumns();
     showNotice();
     showNotesInLanguage(ui->satellitesTable);
+    showPolarisationsInLanguage(ui->satellitesTable);
+    for (int row = 0; row < ui->satellitesTable->rowCount(); ++row)
+        showElementsAge(row);
+    if (importReport_)
+        ui->importLine->setText(fromUtf8(importReport_->in(language::current())));
     check();
 }
 
@@ -261,11 +346,15 @@ void ZonesDialog::setLive(std::optional<Live> live)
 
 void ZonesDialog::fill(const Installation &installation)
 {
-    const TypedInstallation typed = typedOf(installation, platform::regionalDecimalSeparator());
+    const TypedInstallation typed = typedOf(installation, platform::regionalDecimalSeparator(), language::current());
+    elements_.clear();
+    importReport_.reset();
+    ui->importLine->clear();
+    ui->importLine->hide();
     {
         const QSignalBlocker maskBlocker(ui->maskEdit);
         fillZoneRows(ui->zonesTable, typed.zones);
-        fillSatelliteRows(ui->satellitesTable, typed.satellites);
+        fillSatelliteRows(typed.satellites);
         ui->maskEdit->setText(fromUtf8(typed.mask));
     }
     check();
@@ -283,7 +372,8 @@ TypedInstallation ZonesDialog::typed() const
     for (int row = 0; row < satellites->rowCount(); ++row)
         typed.satellites.push_back(
             {cellText(satellites, row, TypedProblem::name), cellText(satellites, row, TypedProblem::longitude),
-             std::string(noteIn(cellText(satellites, row, TypedProblem::note), language::Language::Polish))});
+             std::string(noteIn(cellText(satellites, row, TypedProblem::note), language::Language::Polish)),
+             cellText(satellites, row, TypedProblem::polarisation), elementsOf(row)});
     typed.mask = utf8(ui->maskEdit->text());
     return typed;
 }
@@ -341,8 +431,9 @@ void ZonesDialog::showSky()
                               "gdy nadejdą pozycja i kurs.");
     if (live_ && live_->heading) {
         try {
-            const Judgement judgement = judge(reading_.satellites, reading_.zones, picture.mask, live_->latitude,
-                                              live_->longitude, live_->heading);
+            Ephemeris ephemeris(reading_.satellites);
+            const Judgement judgement = judge(reading_.satellites, ephemeris, nowUtc(), reading_.zones, picture.mask,
+                                              live_->latitude, live_->longitude, live_->heading);
             for (const SatelliteJudgement &s : judgement.satellites) {
                 const SkyState state = skyState(s.verdict);
                 picture.satellites.push_back({s.name, s.shown.elevation, s.shown.azimuth, s.bearingFromBow, state,
@@ -359,6 +450,129 @@ void ZonesDialog::showSky()
     ui->skyView->setPicture(picture);
     ui->liveLine->setText(line);
     ui->liveLine->setAccessibleName(line);
+}
+
+// Element sets from a file the operator chooses, each joined to the row of
+// the satellite with the same name (letters compared without case) or the
+// same catalogue number, the newer set where two fit one row; a set that
+// fits none becomes a new row, on the longitude below it now, while there is
+// room. What was joined to which satellite and what was refused is said
+// under the table; a file that does not read changes nothing.
+void ZonesDialog::importElements()
+{
+    const QString path = QFileDialog::getOpenFileName(
+        this, tr("Importuj elementy orbitalne"), QString(),
+        tr("Elementy orbitalne (*.tle *.txt *.2le *.3le *.xml *.csv *.json);;Wszystkie pliki (*)"));
+    if (!path.isEmpty())
+        importFile(path);
+}
+
+void ZonesDialog::importFile(const QString &path)
+{
+    const std::string name = utf8(QFileInfo(path).fileName());
+    QFile file(path);
+    std::optional<orbit::Result<orbit::ElementsFile>> read;
+    if (!file.open(QIODevice::ReadOnly)) {
+        const std::string reason = utf8(file.errorString());
+        importReport_ = language::both([&](language::Language l) {
+            return language::fillIn(words::importCannotOpen, l, name, reason);
+        });
+    } else {
+        const QByteArray bytes = file.read(qint64(orbit::maxBytes) + 1);
+        read.emplace(orbit::readElements(std::string_view(bytes.constData(), std::size_t(bytes.size())), name));
+        if (!*read) {
+            const orbit::ReadError error = read->error();
+            importReport_ = language::both([&](language::Language l) {
+                return language::fillIn(words::importRefused, l, error.text(l));
+            });
+        } else {
+            joinElements(name, read->value().sets);
+        }
+    }
+    ui->importLine->setText(fromUtf8(importReport_->in(language::current())));
+    ui->importLine->setAccessibleName(ui->importLine->text());
+    ui->importLine->show();
+    check();
+    updateButtons();
+}
+
+void ZonesDialog::joinElements(const std::string &file, const std::vector<orbit::Elements> &sets)
+{
+    QTableWidget *table = ui->satellitesTable;
+    const auto sameName = [](std::string a, std::string b) {
+        const auto lower = [](std::string t) {
+            for (char &c : t)
+                c = char(std::tolower(static_cast<unsigned char>(c)));
+            return t;
+        };
+        return lower(std::move(a)) == lower(std::move(b));
+    };
+    struct Joined {
+        std::string satellite;
+        int number;
+        bool added;
+    };
+    std::vector<Joined> joined;
+    std::vector<std::string> refused;
+    for (const orbit::Elements &set : sets) {
+        const std::string setName = std::string(texts::trimmed(set.name));
+        int row = -1;
+        for (int r = 0; r < table->rowCount() && row < 0; ++r) {
+            const std::optional<orbit::Elements> had = elementsOf(r);
+            if ((!setName.empty() && sameName(std::string(texts::trimmed(cellText(table, r, TypedProblem::name))), setName)) ||
+                (had && had->catalogueNumber == set.catalogueNumber))
+                row = r;
+        }
+        const std::string called = setName.empty() ? "NORAD " + std::to_string(set.catalogueNumber) : setName;
+        if (row >= 0) {
+            const std::optional<orbit::Elements> had = elementsOf(row);
+            if (!had || !(had->epoch.unixSeconds() > set.epoch.unixSeconds()))
+                setElements(row, set);
+            joined.push_back({cellText(table, row, TypedProblem::name), set.catalogueNumber, false});
+            continue;
+        }
+        if (table->rowCount() >= int(maxSatellites)) {
+            refused.push_back(called);
+            continue;
+        }
+        // A new satellite on the longitude below it now.
+        std::string longitude;
+        {
+            orbit::Sgp4 propagator(set);
+            const orbit::EarthFixed place = orbit::earthFixedPosition(propagator, nowUtc());
+            if (place.ok())
+                longitude = typedDegrees(
+                    std::round(calc::subSatellitePoint({place.position.x, place.position.y, place.position.z}).longitude *
+                               10) / 10,
+                    platform::regionalDecimalSeparator());
+        }
+        const int newRow = table->rowCount();
+        {
+            const QSignalBlocker blocker(table);
+            table->insertRow(newRow);
+            setRowTexts(table, newRow, {called, longitude, "", ""}, satelliteNumberColumns);
+        }
+        setElements(newRow, set);
+        joined.push_back({called, set.catalogueNumber, true});
+    }
+    importReport_ = language::both([&](language::Language l) {
+        std::string text = language::fillIn(words::importFrom, l, file);
+        std::string list;
+        for (const Joined &j : joined) {
+            if (!list.empty())
+                list += "; ";
+            list += language::fillIn(j.added ? words::importAdded : words::importJoined, l, j.satellite,
+                                     std::to_string(j.number));
+        }
+        text += list;
+        if (!refused.empty()) {
+            std::string names;
+            for (const std::string &r : refused)
+                names += (names.empty() ? "" : ", ") + r;
+            text += language::fillIn(words::importNoRoom, l, names, std::to_string(maxSatellites));
+        }
+        return text;
+    });
 }
 
 void ZonesDialog::save()

@@ -53,6 +53,11 @@ public:
     // The live data, or nothing when there is no fresh position.
     void setLive(std::optional<Live> live);
 
+    // "Importuj elementy orbitalne…" with `path` chosen: the element sets it
+    // holds joined to the list's satellites, what was done said under the
+    // table.
+    void importFile(const QString &path);
+
 signals:
     // "Zapisz" with every entry as it should be: the installation as typed.
     void installationAccepted(const pointing::Installation &installation);
@@ -76,12 +81,20 @@ private:
     void removeRow(QTableWidget *table);
     void updateButtons();
     TypedInstallation typed() const;
+    void fillSatelliteRows(const std::vector<TypedSatellite> &satellites);
+    void setElements(int row, const std::optional<orbit::Elements> &elements);
+    std::optional<orbit::Elements> elementsOf(int row) const;
+    void showElementsAge(int row);
+    void importElements();
+    void joinElements(const std::string &file, const std::vector<orbit::Elements> &sets);
 
     std::unique_ptr<Ui::ZonesDialog> ui;
     Installation current_;
     TypedReading reading_;
     std::optional<Live> live_;
     std::vector<language::Both> fileProblems_;
+    std::vector<orbit::Elements> elements_;       // the rows' elements, by the index their last cell keeps
+    std::optional<language::Both> importReport_;  // what the last import did
 };
 
 } // namespace pointing

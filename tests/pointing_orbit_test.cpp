@@ -6,6 +6,7 @@
 #include "pointing/ephemeris.h"
 #include "pointing/judgement.h"
 #include "pointing/satellitefacts.h"
+#include "pointing/typedinstallation.h"
 #include "calculator/polarisation.h"
 
 #include <gtest/gtest.h>
@@ -174,4 +175,31 @@ TEST(SatelliteFacts, ElementsAgeInWords)
         EXPECT_EQ(pointing::elementsAgeText(c.days, Language::Polish), c.polish);
         EXPECT_EQ(pointing::elementsAgeText(c.days, Language::English), c.english);
     }
+}
+
+// A polarisation as the dialog's cell holds it, in either language's words.
+TEST(TypedPolarisation, EitherLanguagesWords)
+{
+    struct Case {
+        const char *typed;
+        std::optional<pointing::Polarisation> read;
+    };
+    const Case cases[] = {
+        {"", pointing::Polarisation{}},
+        {" kołowa ", pointing::Polarisation{}},
+        {"circular", pointing::Polarisation{}},
+        {"liniowa", pointing::Polarisation{true, 0}},
+        {"linear 3,5", pointing::Polarisation{true, 3.5}},
+        {"liniowa -3.5", pointing::Polarisation{true, -3.5}},
+        {"linear:3.5", pointing::Polarisation{true, 3.5}},
+        {"liniowa 95", std::nullopt},
+        {"kołowa 3", std::nullopt},
+        {"skośna", std::nullopt},
+        {"liniowa x", std::nullopt},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(pointing::readTypedPolarisation(c.typed, ","), c.read) << c.typed;
+    EXPECT_EQ(pointing::typedPolarisation({true, 3.5}, ",", Language::Polish), "liniowa 3,5");
+    EXPECT_EQ(pointing::typedPolarisation({true, 0}, ",", Language::English), "linear");
+    EXPECT_EQ(pointing::typedPolarisation({}, ",", Language::English), "");
 }

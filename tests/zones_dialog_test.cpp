@@ -15,7 +15,9 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QFile>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdlib>
@@ -144,6 +146,80 @@ class ZonesDialogTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // A polarisation typed in either language's words; linear with its
+    // offset is handed over, a word that is neither is a problem in its cell.
+    void polarisationTyped()
+    {
+        Dialog d;
+        d.window.edit(bridge(), {});
+        QVERIFY(QTest::qWaitForWindowActive(&d.window));
+        typeCell(d.satellites, 2, TypedProblem::polarisation, QStringLiteral("skośna"));
+        QVERIFY2(d.problems->text().contains(QStringLiteral("Satelita 3: polaryzacja „skośna” to ani kołowa, ani liniowa")),
+                 qPrintable(d.problems->text()));
+        QVERIFY(d.satellites->item(2, TypedProblem::polarisation)->data(Qt::BackgroundRole).isValid());
+        typeCell(d.satellites, 2, TypedProblem::polarisation, QStringLiteral("liniowa 3,5"));
+        typeCell(d.satellites, 3, TypedProblem::polarisation, QStringLiteral("linear"));
+        QTest::mouseClick(d.save, Qt::LeftButton);
+        QCOMPARE(d.accepted.size(), std::size_t(1));
+        QCOMPARE(d.accepted[0].satellites[2].polarisation, (Polarisation{true, 3.5}));
+        QCOMPARE(d.accepted[0].satellites[3].polarisation, (Polarisation{true, 0}));
+        QCOMPARE(d.accepted[0].satellites[0].polarisation, Polarisation{});
+    }
+
+    // Element sets joined by name, then by catalogue number, a set that fits
+    // no satellite added as one; the elements' age in the last column, what
+    // was done said under the table, the elements handed over with "Zapisz".
+    // A file that does not read changes nothing and says why.
+    void importElements()
+    {
+        QTemporaryDir folder;
+        const auto write = [&folder](const char *name, const QByteArray &text) {
+            QFile file(folder.filePath(QString::fromLatin1(name)));
+            if (!file.open(QIODevice::WriteOnly))
+                qFatal("cannot write the file");
+            file.write(text);
+            return file.fileName();
+        };
+        // Two sets: IOR, and one with a name of no satellite of the list.
+        const QByteArray ior = "IOR\n"
+                               "1 25544U 98067A   26340.50000000  .00000000  00000-0  00000-0 0  9990\n"
+                               "2 25544   3.0000  80.0000 0002000 270.0000 144.6809  1.00273791 10007\n";
+        const QByteArray other = "I-4 F1\n"
+                                 "1 28628U 05009A   26340.50000000  .00000000  00000-0  00000-0 0  9990\n"
+                                 "2 28628   4.0000  80.0000 0002000 270.0000 230.0000  1.00273791 10007\n";
+        Dialog d;
+        d.window.edit(bridge(), {});
+        QVERIFY(QTest::qWaitForWindowActive(&d.window));
+        d.window.importFile(write("orbity.tle", ior + other));
+        QLabel *line = control<QLabel>(&d.window, "importLine");
+        QCOMPARE(line->text(), QStringLiteral("Z pliku orbity.tle: elementy NORAD 25544 dla satelity IOR; "
+                                              "nowy satelita I-4 F1 (NORAD 28628)"));
+        QCOMPARE(d.satellites->rowCount(), 5);
+        QVERIFY(d.satellites->item(2, TypedProblem::elements)->text().startsWith(QStringLiteral("elementy ")));
+        QCOMPARE(d.satellites->item(0, TypedProblem::elements)->text(), QStringLiteral("brak"));
+        QCOMPARE(d.satellites->item(4, TypedProblem::name)->text(), QStringLiteral("I-4 F1"));
+        // The same number under another name joins the row that has it.
+        QByteArray renamed = other;
+        renamed.replace("I-4 F1", "INMARSAT-4 F1");
+        d.window.importFile(write("nowe.tle", renamed));
+        QCOMPARE(line->text(), QStringLiteral("Z pliku nowe.tle: elementy NORAD 28628 dla satelity I-4 F1"));
+        QCOMPARE(d.satellites->rowCount(), 5);
+        // A damaged file: nothing changes.
+        QByteArray broken = ior;
+        broken[broken.indexOf("10007") + 4] = '5';  // its checksum
+        d.window.importFile(write("zle.tle", broken));
+        QVERIFY2(line->text().startsWith(QStringLiteral("Nie zaimportowano niczego: zle.tle, wiersz 3")),
+                 qPrintable(line->text()));
+        QCOMPARE(d.satellites->rowCount(), 5);
+
+        QTest::mouseClick(d.save, Qt::LeftButton);
+        QCOMPARE(d.accepted.size(), std::size_t(1));
+        const Installation &saved = d.accepted[0];
+        QVERIFY(saved.satellites[2].elements && saved.satellites[2].elements->catalogueNumber == 25544);
+        QVERIFY(!saved.satellites[0].elements);
+        QVERIFY(saved.satellites[4].elements && saved.satellites[4].elements->catalogueNumber == 28628);
+    }
+
     void initTestCase() { platform::prepareApplication(*qobject_cast<QApplication *>(QCoreApplication::instance())); }
 
     // Each bad entry gives its words, naming the row, and "Zapisz" hands
@@ -391,13 +467,13 @@ private slots:
         d.window.edit(bridge(), {});
         QVERIFY(QTest::qWaitForWindowActive(&d.window));
         QStringList order;
-        for (int i = 0; i < 10; ++i) {
+        for (int i = 0; i < 11; ++i) {
             order << QApplication::focusWidget()->objectName();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
         QCOMPARE(order, (QStringList{"zonesTable", "addZoneButton", "removeZoneButton", "maskEdit", "satellitesTable",
                                      "addSatelliteButton", "removeSatelliteButton", "defaultSatellitesButton",
-                                     "saveButton", "closeButton"}));
+                                     "importButton", "saveButton", "closeButton"}));
     }
 
     // With everything showing (the file's problems, a wrong mask, a live

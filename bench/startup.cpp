@@ -1,5 +1,7 @@
-// The program's own start-up (application, eight windows, main menu shown),
-// ending as soon as the main menu has been painted on the screen.
+// The program's own start-up as a user starts it (the command line, the
+// language and the settings file read, the application, eight windows, the
+// main menu shown), ending as soon as the main menu has been painted on the
+// screen.
 #include "shell/program.h"
 #include "shell/unit1.h"
 
@@ -9,10 +11,6 @@
 
 int main(int argc, char *argv[])
 {
-    QApplication application(argc, argv);
-    Program program(application);
     QuitWhenPainted quit;
-    Form1->installEventFilter(&quit);
-    program.start();
-    return QApplication::exec();
+    return runProgram(argc, argv, [&quit](Program &) { Form1->installEventFilter(&quit); });
 }

@@ -84,7 +84,7 @@ int Program::run()
     return QApplication::exec();
 }
 
-int runProgram(int argc, char *argv[])
+int runProgram(int argc, char *argv[], const std::function<void(Program &)> &started)
 {
     QApplication application(argc, argv);
     const QStringList arguments = QApplication::arguments();
@@ -123,5 +123,7 @@ int runProgram(int argc, char *argv[])
         QMetaObject::invokeMethod(
             &application, [&program, &route] { program.navigation().openVoyageRoute(*route.path); },
             Qt::QueuedConnection);
+    if (started)
+        started(program);
     return program.run();
 }

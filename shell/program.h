@@ -4,6 +4,7 @@
 
 #include "navigation/source.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -55,4 +56,6 @@ private:
 // navigation data; "--route FILE", or FILE alone, opens the voyage plan with
 // that route; "--language pl|en" the windows' language for the run;
 // "--help" and "--version" answer without a window.
-int runProgram(int argc, char *argv[]);
+// `started`, when given, runs once the windows are made, just before the
+// event loop (a benchmark watches the main menu from there).
+int runProgram(int argc, char *argv[], const std::function<void(Program &)> &started = {});

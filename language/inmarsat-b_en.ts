@@ -1487,6 +1487,14 @@ The settings hold until the program closes.</translation>
         <source>błąd połączenia</source>
         <translation>connection error</translation>
     </message>
+    <message>
+        <source>nie można wczytać modułu połączeń programu (%1)</source>
+        <translation>cannot load the program&apos;s connections module (%1)</translation>
+    </message>
+    <message>
+        <source>ten program nie ma połączeń szeregowych ani sieciowych</source>
+        <translation>this program has no serial or network connections</translation>
+    </message>
 </context>
 <context>
     <name>navigation::UdpTransport</name>

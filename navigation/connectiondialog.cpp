@@ -2,7 +2,7 @@
 
 #include "language/translation.h"
 #include "navigation/link.h"
-#include "navigation/serialtransport.h"
+#include "navigation/transport.h"
 #include "navigation/texts.h"
 #include "navigation/trackingwindow.h"
 #include "platform/handlers.h"
@@ -85,7 +85,7 @@ void ConnectionDialog::fillChoices()
     QStringList choices;
     if (link_.source())
         choices << sourceDisplay(*link_.source());
-    for (const QString &port : SerialTransport::availablePorts())
+    for (const QString &port : serialPorts())
         choices << QStringLiteral("serial:%1@%2").arg(port).arg(defaultBaud);
     choices << QStringLiteral("gpsd") << QStringLiteral("signalk") << QStringLiteral("tcp:127.0.0.1:10110")
             << QStringLiteral("udp:10110");

@@ -1,31 +1,55 @@
 #include "navigation/transport.h"
 
 #include "navigation/filereplay.h"
-#include "navigation/networktransports.h"
-#include "navigation/serialtransport.h"
 #include "navigation/texts.h"
+
+#include <QTimer>
 
 namespace navigation {
 
+namespace {
+
+Connections &connections()
+{
+    static Connections set;
+    return set;
+}
+
+class UnavailableTransport final : public Transport {
+public:
+    UnavailableTransport(Said reason, QObject *parent) : Transport(parent), reason_(std::move(reason)) {}
+    void open() override
+    {
+        QTimer::singleShot(0, this, [this] {
+            if (!closed_)
+                emit failed(reason_);
+        });
+    }
+    void close() override { closed_ = true; }
+
+private:
+    Said reason_;
+    bool closed_ = false;
+};
+
+} // namespace
+
+void setConnections(const Connections &set) { connections() = set; }
+
+QStringList serialPorts() { return connections().serialPorts ? connections().serialPorts() : QStringList(); }
+
+Transport *unavailableTransport(const Said &reason, QObject *parent) { return new UnavailableTransport(reason, parent); }
+
 Transport *makeTransport(const Source &source, QObject *parent)
 {
-    switch (source.kind) {
-    case SourceKind::Serial: return new SerialTransport(fromUtf8(source.device), source.baud, parent);
-    case SourceKind::Tcp:
-        return new TcpTransport(fromUtf8(source.host), source.port, TcpTransport::Peer::Multiplexer, parent);
-    case SourceKind::Gpsd:
-        return new TcpTransport(fromUtf8(source.host), source.port, TcpTransport::Peer::Gpsd, parent);
-    case SourceKind::SignalK:
-        return new TcpTransport(fromUtf8(source.host), source.port, TcpTransport::Peer::SignalK, parent);
-    case SourceKind::Udp: {
-        std::optional<QHostAddress> address;
-        if (!source.host.empty())
-            address = QHostAddress(fromUtf8(source.host));
-        return new UdpTransport(address, source.port, parent);
-    }
-    case SourceKind::File: return new FileReplay(fromUtf8(source.path), parent);
-    }
-    return nullptr;
+    if (source.kind == SourceKind::File)
+        return new FileReplay(fromUtf8(source.path), parent);
+    if (Transport *made = connections().make ? connections().make(source, parent) : nullptr)
+        return made;
+    return unavailableTransport(Said([] {
+                                    return Transport::tr("ten program nie ma połączeń szeregowych ani sieciowych");
+                                }),
+                                parent);
 }
 
 } // namespace navigation

@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -74,7 +75,22 @@ signals:
     void ended();
 };
 
-// The transport for a source, owned by `parent`; not yet opened.
+// The transport for a source, owned by `parent`; not yet opened. A log is
+// replayed here; serial lines and networks come from the maker set below
+// (connections.h), and without one, a transport that fails on opening.
 Transport *makeTransport(const Source &source, QObject *parent);
+
+struct Connections {
+    Transport *(*make)(const Source &source, QObject *parent) = nullptr;
+    // The serial ports this computer has, by the names a serial: source
+    // takes ("/dev/ttyUSB0", "COM3").
+    QStringList (*serialPorts)() = nullptr;
+};
+void setConnections(const Connections &connections);
+// The serial ports, from the connections set; none without them.
+QStringList serialPorts();
+
+// A transport that only fails, with `reason`, once it is opened.
+Transport *unavailableTransport(const Said &reason, QObject *parent);
 
 } // namespace navigation

@@ -38,8 +38,11 @@ void prepareApplication(QApplication &application)
     QGuiApplication::setDesktopFileName(QStringLiteral("org.shipradio.InmarsatB"));
     application.setQuitOnLastWindowClosed(false);
     installFontSubstitutes();
+    // The sizes a window's frame and a task bar draw: every window hands
+    // each size to the window system as it is made, so the large ones the
+    // desktop takes from the installed icon theme are left out here.
     QIcon icon;
-    for (int size : {16, 48, 64, 128, 256})
+    for (int size : {16, 48, 64})
         icon.addPixmap(builtInPicture(QStringLiteral(":/icon-%1.png").arg(size)));
     icon.addPixmap(builtInPicture(QStringLiteral(":/icon.png")));
     QApplication::setWindowIcon(icon);

@@ -50,6 +50,17 @@ starts() {  # still running after two seconds: it started and waits for the user
 echo "$where $(basename "$deb"):"
 check "inmarsat-lookangle --version" test "$("$root"/usr/bin/inmarsat-lookangle --version)" = "inmarsat-lookangle $(sed -n 's/^project(inmarsat-b VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)"
 check "inmarsat-b starts" starts "$root/usr/bin/$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$root"/usr/share/applications/org.shipradio.InmarsatB.desktop)"
+connects() {  # the program, run from the package, connects to a TCP source: its connections module loads
+  local port=$((20000 + $$ % 20000)) folder; folder=$(mktemp -d)
+  socat -u "TCP-LISTEN:$port,bind=127.0.0.1,reuseaddr" "OPEN:$folder/connected,creat" &
+  local server=$!
+  sleep 0.3
+  timeout 5 env QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$folder" XDG_CONFIG_HOME="$folder" \
+    "$1" --nmea "tcp:127.0.0.1:$port" || true
+  kill "$server" 2>/dev/null || true
+  [ -e "$folder/connected" ]
+}
+check "inmarsat-b connects to the navigation data (its connections module)" connects "$root/usr/bin/inmarsat-b"
 check "desktop entry" desktop-file-validate "$root"/usr/share/applications/org.shipradio.InmarsatB.desktop
 check "AppStream metainfo" appstreamcli validate --no-net "$root"/usr/share/metainfo/org.shipradio.InmarsatB.metainfo.xml
 check "RTZ file type" grep -q 'type="application/x-rtz+xml"' "$root"/usr/share/mime/packages/org.shipradio.InmarsatB.xml

@@ -2,6 +2,7 @@
 
 #include "calculator/aziel.h"
 #include "language/translation.h"
+#include "navigation/connections.h"
 #include "navigation/navigation.h"
 #include "navigation/settings.h"
 #include "platform/application.h"
@@ -40,6 +41,7 @@ std::unique_ptr<Window> create(Window *&reference)
 Program::Program(QApplication &application) : application_(application)
 {
     platform::prepareApplication(application_);
+    navigation::useConnections();
     calculatorState = {};  // a fresh program starts with nothing entered
     form1_ = create(Form1);
     form2_ = create(Form2);

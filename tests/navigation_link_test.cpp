@@ -3,6 +3,7 @@
 // real Signal K server.
 #include "navigation/link.h"
 #include "navigation/signalkdecoder.h"
+#include "navigation/connections.h"
 #include "navigation/serialtransport.h"
 #include "nmeasentences.h"
 
@@ -196,6 +197,8 @@ class LinkTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { navigation::useConnections(); }
+
     // A multiplexer's TCP server sends one epoch with a bad and a broken
     // sentence, falls silent, and closes; the link reports the fix without
     // waiting for another epoch, marks the data stale, and connects again.

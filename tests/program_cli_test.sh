@@ -48,5 +48,20 @@ expect 2 "" "--nmea: " -- --nmea nothing:at:all
 "$program" --bogus 2>&1 >/dev/null | grep -q -- "--language pl|en" ||
   { echo "FAIL: no usage after a refusal"; failed=$((failed + 1)); }
 
+# The program starts without the network and serial port libraries: it loads
+# them, as its connections module, when a network source connects (Linux).
+if command -v readelf >/dev/null && [ -f "$(dirname "$program")/inmarsat-b-connections.so" ]; then
+  if readelf -d "$program" | grep -q 'NEEDED.*\(Qt6Network\|Qt6SerialPort\)'; then
+    echo "FAIL: the program needs Qt Network or Qt Serial Port as it starts"; failed=$((failed + 1))
+  fi
+  port=$((20000 + $$ % 20000))
+  socat -u "TCP-LISTEN:$port,bind=127.0.0.1,reuseaddr" "OPEN:$dir/connected,creat" &
+  server=$!
+  sleep 0.3
+  timeout 5 "$program" --nmea "tcp:127.0.0.1:$port" >/dev/null 2>&1
+  kill "$server" 2>/dev/null
+  [ -e "$dir/connected" ] || { echo "FAIL: the program did not connect to tcp:127.0.0.1:$port"; failed=$((failed + 1)); }
+fi
+
 [ "$failed" -eq 0 ] && echo "program command line: all passed"
 exit "$failed"

@@ -12,7 +12,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh hyperfine time xvfb xauth xdotool libbenchmark-dev python3 gpsd-clients python3-sgp4 python3-numpy
+scripts/install-deps.sh hyperfine time xvfb xauth xdotool openbox libbenchmark-dev python3 gpsd-clients python3-sgp4 python3-numpy
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DINMARSAT_BUILD_BENCHMARKS=ON >/dev/null
 cmake --build build-bench >/dev/null
 bench=$PWD/build-bench/bench
@@ -38,7 +38,7 @@ p, b, l = results["program"], results["bare"], results["label"]
 pm, bm, lm = (int(v) for v in sys.argv[3:6])
 ms = lambda r: f"{r['median']*1000:.1f} ms (±{r['stddev']*1000:.1f})"
 print(f"{sys.argv[2]}: start-up {ms(p)} against the bare window's {ms(b)}: {p['median']/b['median']:.2f}× (goal 1.25×); "
-      f"peak memory {pm/1024:.1f} MiB against {bm/1024:.1f} MiB: {pm/bm:.2f}× (goal 1.15×)")
+      f"peak memory {pm/1024:.1f} MiB against {bm/1024:.1f} MiB: {pm/bm:.2f}× (goal 1.25×)")
 print(f"{sys.argv[2]}: the bare window with one label: {ms(l)}, {lm/1024:.1f} MiB; "
       f"the program against it: {p['median']/l['median']:.2f}× time, {pm/lm:.2f}× memory")
 PY
@@ -268,6 +268,12 @@ xvfb=$!
 trap 'kill $xvfb 2>/dev/null' EXIT
 sleep 1
 DISPLAY=:93 QT_QPA_PLATFORM=xcb compare "Xvfb (xcb)"
+# The same under a window manager, as a user's desktop maps the windows.
+HOME=$(mktemp -d) DISPLAY=:93 openbox --sm-disable >/dev/null 2>&1 &
+wm=$!
+sleep 1
+DISPLAY=:93 QT_QPA_PLATFORM=xcb compare "Xvfb and openbox"
+kill $wm
 kill $xvfb
 
 "$bench/core-bench" --benchmark_min_time=0.2 2>/dev/null

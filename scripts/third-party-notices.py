@@ -98,8 +98,9 @@ program's own, with its copyright and the full text of its licence. The
 Windows packages (the zips and the MSI) hold the program, the command-line
 tool, Qt's libraries and the runtime of the compiler; which part is in which
 file is said in each section ("In:"). The Debian package holds the program's
-own files and the world map's coastlines: there Qt and the other libraries
-come from Debian's own packages, each with its own copyright file.
+own files, the world map's coastlines, the magnetic model and the parts of
+GeographicLib linked into the programs: there Qt and the other libraries come
+from Debian's own packages, each with its own copyright file.
 
 Ten plik wymienia każdą część pakietów programu INMARSAT B, która nie jest
 własnością jego autorów, z informacją o prawach autorskich i pełnym tekstem
@@ -114,7 +115,8 @@ Sections / sekcje: {", ".join("[" + k + "]" for k in sorted(used))}
 {own}
 
 The program's own code, its artwork and its texts. The world map's coastlines
-inside inmarsat-b.exe: see [natural-earth] and [world-atlas]."""))
+inside inmarsat-b.exe: see [natural-earth] and [world-atlas]; the magnetic
+model inside both programs: see [wmm2025]."""))
 
     out.append(section("qt", f"Qt {qt_version.split('+')[0]}", f"""In: {shipped_in("qt")}
 Copyright: The Qt Company Ltd. and other contributors
@@ -158,7 +160,7 @@ below with the libraries it is in. Portions of this software are copyright
         for entry in entries if isinstance(entries, list) else [entries]:
             attributions[entry["Id"]] = (os.path.dirname(path), entry)
     own_parts = {"inmarsat-b", "qt", "gcc-runtime", "mingw-w64-runtime", "expat", "geographiclib",
-                 "natural-earth", "world-atlas"}
+                 "natural-earth", "world-atlas", "wmm2025"}
     for part in sorted(used - own_parts):
         if part not in attributions:
             sys.exit(f"third-party-notices: no qt_attribution.json entry {part} in {qt}")
@@ -214,7 +216,9 @@ package expat ({package_version('libexpat1-dev')}) by scripts/build-mingw-libs.s
 Licence: MIT (Expat)
 
 The geodesic and rhumb line computations along a route, built from Debian's
-source package geographiclib ({package_version('libgeographiclib-dev')}) by scripts/build-mingw-libs.sh:
+source package geographiclib ({package_version('libgeographiclib-dev')}) by scripts/build-mingw-libs.sh
+for Windows, and linked into the programs of the Debian package from its
+package libgeographiclib-dev:
 
 {copyright_stanzas("/usr/share/doc/libgeographiclib-dev/copyright", "*")}"""))
 
@@ -232,6 +236,14 @@ The TopoJSON form of Natural Earth's land that the coastlines are converted
 from.
 
 {licence_paragraph("ISC")}"""))
+
+    wmm = re.search(r"^Files: assets/wmm2025.txt[^\n]*\n(.*?)\n\n", copyright_file, re.M | re.S).group(1)
+    wmm_licence = re.search(r"\n\nLicense: public-domain-wmm\n(.*?)(?:\n\n|\Z)", copyright_file, re.S).group(1)
+    out.append(section("wmm2025", "World Magnetic Model 2025 (WMM2025)", f"""In: {shipped_in("wmm2025")}, and the programs of the Debian package
+{wmm}
+
+Licence: public domain
+{wmm_licence}"""))
 
     for spdx in ("LGPL-3.0-only", "GPL-3.0-only"):
         out.append(section(f"license:{spdx}", f"The text of {spdx}",

@@ -145,18 +145,6 @@ private slots:
     }
 };
 
-int main(int argc, char *argv[])
-{
-    // The settings file in a folder of the test's own.
-    QTemporaryDir config;
-#ifdef Q_OS_WIN
-    QStandardPaths::setTestModeEnabled(true);
-#else
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-#endif
-    QApplication application(argc, argv);
-    LanguagesTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char *argv[]) { return runWithSettingsOfItsOwn<LanguagesTest>(argc, argv); }
 
 #include "languages_test.moc"

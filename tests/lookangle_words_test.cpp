@@ -4,6 +4,8 @@
 // (What the tool says with them is checked by lookangle_language_test.py.)
 #include "lookangle/words.h"
 
+#include "phrasechecks.h"
+
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -11,16 +13,6 @@
 #include <string>
 
 namespace {
-
-// The %1 to %9 a pattern holds.
-std::set<char> places(std::string_view pattern)
-{
-    std::set<char> found;
-    for (std::size_t i = 0; i + 1 < pattern.size(); ++i)
-        if (pattern[i] == '%' && pattern[i + 1] >= '1' && pattern[i + 1] <= '9')
-            found.insert(pattern[++i]);
-    return found;
-}
 
 // The options a text names: "--zone", "--nmea-no-checksum".
 std::set<std::string> options(std::string_view text)
@@ -37,15 +29,9 @@ std::set<std::string> options(std::string_view text)
 
 TEST(LookangleWords, EveryPhraseHasItsPlacesInBothAndNoPolishInEnglish)
 {
-    for (const language::Phrase *phrase : lookangle::words::all) {
-        SCOPED_TRACE(phrase->polish);
-        EXPECT_FALSE(phrase->polish.empty());
-        EXPECT_FALSE(phrase->english.empty());
-        EXPECT_EQ(places(phrase->polish), places(phrase->english)) << phrase->english;
-        for (std::string_view letter :
-             {"ą", "ć", "ę", "ł", "ń", "ó", "ś", "ź", "ż", "Ą", "Ć", "Ę", "Ł", "Ń", "Ó", "Ś", "Ź", "Ż", "„", " st."})
-            EXPECT_EQ(phrase->english.find(letter), std::string_view::npos) << letter << " in " << phrase->english;
-    }
+    EXPECT_EQ(phrases::problems(lookangle::words::all), std::vector<std::string>());
+    for (const language::Phrase *phrase : lookangle::words::all)  // degrees are "°" in English
+        EXPECT_EQ(phrase->english.find(" st."), std::string_view::npos) << phrase->english;
 }
 
 TEST(LookangleWords, UsageAndHelpNameEveryOptionInBothLanguages)

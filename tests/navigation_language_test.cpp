@@ -351,18 +351,6 @@ private slots:
     }
 };
 
-int main(int argc, char *argv[])
-{
-    // The settings file in a folder of the test's own.
-    QTemporaryDir config;
-#ifdef Q_OS_WIN
-    QStandardPaths::setTestModeEnabled(true);
-#else
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-#endif
-    QApplication application(argc, argv);
-    NavigationLanguageTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char *argv[]) { return runWithSettingsOfItsOwn<NavigationLanguageTest>(argc, argv); }
 
 #include "navigation_language_test.moc"

@@ -691,18 +691,6 @@ private slots:
     }
 };
 
-int main(int argc, char *argv[])
-{
-    // The saved setting lives in a folder of the test's own.
-    QTemporaryDir config;
-#ifdef Q_OS_WIN
-    QStandardPaths::setTestModeEnabled(true);
-#else
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-#endif
-    QApplication application(argc, argv);
-    NavigationWindowTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char *argv[]) { return runWithSettingsOfItsOwn<NavigationWindowTest>(argc, argv); }
 
 #include "navigation_window_test.moc"

@@ -5,6 +5,8 @@
 #include "navigation/source.h"
 #include "navigation/words.h"
 
+#include "phrasechecks.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -19,16 +21,6 @@ std::string sourceError(const std::string &text, Language language)
     if (const auto *error = std::get_if<navigation::SourceError>(&parsed))
         return error->message;
     return "(read as " + navigation::sourceText(std::get<navigation::Source>(parsed)) + ")";
-}
-
-// The %1 to %9 a pattern holds.
-std::set<char> places(std::string_view pattern)
-{
-    std::set<char> found;
-    for (std::size_t i = 0; i + 1 < pattern.size(); ++i)
-        if (pattern[i] == '%' && pattern[i + 1] >= '1' && pattern[i + 1] <= '9')
-            found.insert(pattern[++i]);
-    return found;
 }
 
 } // namespace
@@ -173,12 +165,5 @@ TEST(NavigationWords, SettingsFileHeadingInItsLanguage)
 TEST(NavigationWords, EveryPhraseHasItsPlacesInBothAndNoPolishInEnglish)
 {
     // Polish quotes „so”, English “so”: the closing mark is the same.
-    for (const language::Phrase *phrase : navigation::words::all) {
-        SCOPED_TRACE(phrase->polish);
-        EXPECT_FALSE(phrase->english.empty());
-        EXPECT_EQ(places(phrase->polish), places(phrase->english)) << phrase->english;
-        for (std::string_view letter :
-             {"ą", "ć", "ę", "ł", "ń", "ó", "ś", "ź", "ż", "Ą", "Ć", "Ę", "Ł", "Ń", "Ó", "Ś", "Ź", "Ż", "„"})
-            EXPECT_EQ(phrase->english.find(letter), std::string_view::npos) << letter << " in " << phrase->english;
-    }
+    EXPECT_EQ(phrases::problems(navigation::words::all), std::vector<std::string>());
 }

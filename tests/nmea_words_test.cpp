@@ -3,6 +3,8 @@
 #include "nmea/reader.h"
 #include "nmea/words.h"
 
+#include "phrasechecks.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -10,16 +12,6 @@
 using language::Language;
 
 namespace {
-
-// The %1 to %9 a pattern holds.
-std::set<char> places(std::string_view pattern)
-{
-    std::set<char> found;
-    for (std::size_t i = 0; i + 1 < pattern.size(); ++i)
-        if (pattern[i] == '%' && pattern[i + 1] >= '1' && pattern[i + 1] <= '9')
-            found.insert(pattern[++i]);
-    return found;
-}
 
 nmea::Counts counts(std::uint64_t badChecksum, std::uint64_t missingChecksum, std::uint64_t malformed,
                     std::uint64_t late)
@@ -61,12 +53,5 @@ TEST(NmeaWords, DroppedSentencesInBothLanguages)
 
 TEST(NmeaWords, EveryPhraseHasItsPlacesInBothAndNoPolishInEnglish)
 {
-    for (const language::Phrase *phrase : nmea::words::all) {
-        SCOPED_TRACE(phrase->polish);
-        EXPECT_FALSE(phrase->english.empty());
-        EXPECT_EQ(places(phrase->polish), places(phrase->english)) << phrase->english;
-        for (std::string_view letter :
-             {"ą", "ć", "ę", "ł", "ń", "ó", "ś", "ź", "ż", "Ą", "Ć", "Ę", "Ł", "Ń", "Ó", "Ś", "Ź", "Ż", "„"})
-            EXPECT_EQ(phrase->english.find(letter), std::string_view::npos) << letter << " in " << phrase->english;
-    }
+    EXPECT_EQ(phrases::problems(nmea::words::all), std::vector<std::string>());
 }

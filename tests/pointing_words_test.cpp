@@ -8,6 +8,8 @@
 #include "pointing/typedinstallation.h"
 #include "pointing/words.h"
 
+#include "phrasechecks.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -444,28 +446,12 @@ TEST(PointingWords, QuotesAreEachLanguagesOwn)
 // much longer than the Polish (the windows have fixed sizes).
 TEST(PointingWords, EveryPhraseIsWholeInBothLanguages)
 {
-    const auto places = [](std::string_view text) {
-        std::multiset<char> found;
-        for (std::size_t i = 0; i + 1 < text.size(); ++i)
-            if (text[i] == '%' && text[i + 1] >= '1' && text[i + 1] <= '9')
-                found.insert(text[++i]);
-        return std::set<char>(found.begin(), found.end());
-    };
     // Characters, not bytes: "ą" is one.
     const auto length = [](std::string_view text) {
         return std::ranges::count_if(text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
     };
-    const std::vector<std::string> polishOnly = {"ą", "ć", "ę", "ł", "ń", "ó", "ś", "ź", "ż", "Ą",
-                                                 "Ć", "Ę", "Ł", "Ń", "Ó", "Ś", "Ź", "Ż", "„"};
-    std::set<std::string_view> seen;
-    for (const language::Phrase *phrase : words::all) {
-        const std::string_view polish = phrase->polish, english = phrase->english;
-        EXPECT_TRUE(seen.insert(polish).second) << "listed twice: " << polish;
-        EXPECT_FALSE(polish.empty());
-        EXPECT_FALSE(english.empty()) << polish;
-        EXPECT_EQ(places(polish), places(english)) << polish << " / " << english;
-        for (const std::string &letter : polishOnly)
-            EXPECT_EQ(english.find(letter), std::string_view::npos) << english;
-        EXPECT_LE(length(english), length(polish) * 13 / 10 + 3) << polish << " / " << english;
-    }
+    EXPECT_EQ(phrases::problems(words::all), std::vector<std::string>());
+    for (const language::Phrase *phrase : words::all)
+        EXPECT_LE(length(phrase->english), length(phrase->polish) * 13 / 10 + 3)
+            << phrase->polish << " / " << phrase->english;
 }

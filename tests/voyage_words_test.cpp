@@ -5,6 +5,8 @@
 #include "voyage/timing.h"
 #include "voyage/words.h"
 
+#include "phrasechecks.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -224,32 +226,5 @@ TEST(VoyageWords, AFileThatCannotBeOpenedAndAnErrorGivenOnlyInPolish)
 
 TEST(VoyageWords, EveryPhraseHasTheSamePlacesInBothAndNoPolishInEnglish)
 {
-    const auto count = [](std::string_view text, std::string_view mark) {
-        std::size_t n = 0;
-        for (std::size_t at = text.find(mark); at != std::string_view::npos; at = text.find(mark, at + 1))
-            ++n;
-        return n;
-    };
-    const auto places = [](std::string_view text) {
-        std::set<std::string> found;
-        const std::string s(text);
-        const std::regex place("%[1-9]");
-        for (auto it = std::sregex_iterator(s.begin(), s.end(), place); it != std::sregex_iterator(); ++it)
-            found.insert(it->str());
-        return found;
-    };
-    std::set<const language::Phrase *> seen;
-    for (const language::Phrase *phrase : voyage::words::all) {
-        SCOPED_TRACE(phrase->polish);
-        EXPECT_TRUE(seen.insert(phrase).second) << "listed twice";
-        EXPECT_FALSE(phrase->polish.empty());
-        EXPECT_FALSE(phrase->english.empty());
-        EXPECT_EQ(places(phrase->polish), places(phrase->english));
-        for (const char *polish : {"ą", "ć", "ę", "ł", "ń", "ó", "ś", "ź", "ż", "Ą", "Ć", "Ę", "Ł", "Ń", "Ó", "Ś", "Ź",
-                                   "Ż", "„"})
-            EXPECT_EQ(phrase->english.find(polish), std::string_view::npos) << phrase->english;
-        // The closing mark is the same in both: each opens its own way.
-        EXPECT_EQ(count(phrase->polish, "„"), count(phrase->polish, "”"));
-        EXPECT_EQ(count(phrase->english, "“"), count(phrase->english, "”"));
-    }
+    EXPECT_EQ(phrases::problems(voyage::words::all), std::vector<std::string>());
 }

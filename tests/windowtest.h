@@ -12,6 +12,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -104,4 +106,20 @@ inline void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
 inline void pressAccessKey(Qt::Key key)
 {
     QTest::keyClick(QApplication::activeWindow()->windowHandle(), key, Qt::AltModifier);
+}
+
+// Runs the test class `Test` with the program's settings file in a folder of
+// the test's own, which goes when it ends.
+template <typename Test>
+int runWithSettingsOfItsOwn(int argc, char *argv[])
+{
+    QTemporaryDir config;
+#ifdef Q_OS_WIN
+    QStandardPaths::setTestModeEnabled(true);
+#else
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+#endif
+    QApplication application(argc, argv);
+    Test test;
+    return QTest::qExec(&test, argc, argv);
 }

@@ -13,6 +13,8 @@
 #include "shell/unit5.h"
 #include "shell/unit6.h"
 #include "shell/unit7.h"
+#include "languagewalk.h"
+#include "navigation/navigation.h"
 #include "windowtest.h"
 
 #include <QLineEdit>
@@ -309,6 +311,57 @@ private slots:
         userKey("Return");
         QTRY_VERIFY(!Form4->isVisible());
         QTRY_COMPARE(QApplication::activeWindow(), Form1);
+    }
+
+    // Every window in its frame in English: no Polish letter, no text cut
+    // off, no control come to overlap another, no access key twice, and the
+    // windows' outer sizes as they were; back in Polish, what they showed.
+    void everyWindowInEnglish()
+    {
+        navigation::Navigation &navigation = p->program->navigation();
+        for (platform::Form *form : std::initializer_list<platform::Form *>{Form2, Form3, Form5, Form6, Form7, Form4,
+                                                                           azimuth})
+            form->showWindow();
+        navigation.showTracking();
+        navigation.showConnection();
+        navigation.showZones();
+        navigation.showVoyage();
+        QList<QWidget *> windows;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                windows << w;
+        for (QWidget *w : windows)
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+        QTest::qWait(300);  // frames fitted
+        QMap<QWidget *, QStringList> polish;
+        QMap<QWidget *, QMap<QString, QRect>> places;
+        QMap<QWidget *, QRect> outer;
+        for (QWidget *w : windows) {
+            polish[w] = walk::textsOf(w);
+            places[w] = walk::placesOf(w);
+            outer[w] = outerRect(w);
+        }
+
+        walk::switchTo(language::Language::English);
+        QTest::qWait(300);
+        QStringList problems;
+        for (QWidget *w : windows) {
+            for (const QString &text : walk::withPolishLetters(walk::textsOf(w)))
+                problems << QStringLiteral("Polish: ") + text;
+            problems << walk::cutOff(w) << walk::newlyOverlapping(w, places[w]) << walk::sharedAccessKeys(w);
+            if (outerRect(w).size() != outer[w].size())
+                problems << QStringLiteral("%1 changed its outer size").arg(w->objectName());
+        }
+        for (const QString &problem : problems)
+            qInfo("%s", qPrintable(problem));
+        QCOMPARE(problems.size(), 0);
+
+        walk::switchTo(language::Language::Polish);
+        QTest::qWait(300);
+        for (QWidget *w : windows) {
+            QCOMPARE(walk::textsOf(w), polish[w]);
+            QCOMPARE(walk::placesOf(w), places[w]);
+        }
     }
 };
 

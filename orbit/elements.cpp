@@ -53,10 +53,13 @@ int daysInMonth(std::int64_t y, int m)
 std::int64_t dayNumber(const Epoch &e) { return static_cast<std::int64_t>(std::floor(e.julianDay - unixEpoch)); }
 
 // A value in fixed notation with `decimals` decimals, correctly rounded.
-std::string fixed(double value, int decimals)
+// Nothing where the value needs more than 63 characters.
+std::optional<std::string> fixed(double value, int decimals)
 {
     char buffer[64];
     const auto r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    if (r.ec != std::errc())
+        return std::nullopt;
     return std::string(buffer, r.ptr);
 }
 
@@ -73,10 +76,10 @@ std::optional<std::string> angle(double value, double high)
 {
     if (!(value >= 0 && value <= high))
         return std::nullopt;
-    std::string text = fixed(value, 4);
-    if (text.size() > 8)
+    const auto text = fixed(value, 4);
+    if (!text || text->size() > 8)
         return std::nullopt;
-    return padLeft(text, 8);
+    return padLeft(*text, 8);
 }
 
 // An assumed-decimal-point exponent field, " 12345-3": the sign, five digits
@@ -241,8 +244,9 @@ std::optional<std::string> designatorToTle(std::string_view d)
     }
     if (d.size() > 8)
         return std::nullopt;
+    // Otherwise as it is, where its characters are those a TLE's columns hold.
     for (char c : d)
-        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7f)
+        if (!(isDigit(c) || isUpper(c) || c == ' '))
             return std::nullopt;
     return std::string(d);
 }
@@ -287,7 +291,7 @@ std::optional<std::array<std::string, 2>> formatTle(const Elements &e)
                               "." + padLeft(std::to_string(eighths), 8, '0');
 
     // The first derivative: sign and ".dddddddd".
-    if (!std::isfinite(e.meanMotionDot))
+    if (!(std::fabs(e.meanMotionDot) < 1))
         return std::nullopt;
     const auto dotDigits = static_cast<std::int64_t>(std::llround(std::fabs(e.meanMotionDot) * 1e8));
     if (dotDigits >= 100000000)
@@ -319,13 +323,13 @@ std::optional<std::array<std::string, 2>> formatTle(const Elements &e)
         return std::nullopt;
     if (!(e.meanMotion > 0))
         return std::nullopt;
-    const std::string motion = fixed(e.meanMotion, 8);
-    if (motion.size() > 11 || motion == "0.00000000" || e.revolutionNumber < 0 || e.revolutionNumber > 99999)
+    const auto motion = fixed(e.meanMotion, 8);
+    if (!motion || motion->size() > 11 || *motion == "0.00000000" || e.revolutionNumber < 0 || e.revolutionNumber > 99999)
         return std::nullopt;
 
     std::string line2 = "2 " + *number + " " + *inclination + " " + *raan + " " +
                         padLeft(std::to_string(eccDigits), 7, '0') + " " + *perigee + " " + *anomaly + " " +
-                        padLeft(motion, 11) + padLeft(std::to_string(e.revolutionNumber), 5);
+                        padLeft(*motion, 11) + padLeft(std::to_string(e.revolutionNumber), 5);
     line2 += static_cast<char>('0' + tleChecksum(line2));
     return std::array<std::string, 2>{line1, line2};
 }

@@ -106,7 +106,8 @@ double ageDays(const Elements &elements, double utcSeconds);
 // - otherwise the lines are written anew, each value rounded as its columns
 //   allow (e.g. the epoch to 1e-8 day, the eccentricity to 1e-7).
 // Nothing where a value cannot be written: a catalogue number above 339999,
-// a value outside its columns' range, a designator of more than 8 characters,
+// a value outside its columns' range, a designator of more than 8 characters
+// or of others than digits, capitals and spaces,
 // an epoch outside 1957–2056.
 std::optional<std::array<std::string, 2>> writeTle(const Elements &elements);
 // The same, written anew whatever the set was read from.

@@ -8,7 +8,7 @@
 # the program's processor time with a 10 Hz receiver, and
 # inmarsat-lookangle --route on a 30-day voyage against the sampling alone,
 # and SGP4 on a geostationary satellite against python3-sgp4.
-# `scripts/bench.sh nmea|map|sky|tracking|voyage|route|orbit` runs one of them alone.
+# `scripts/bench.sh startup|nmea|map|sky|tracking|voyage|route|orbit` runs one of them alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -171,6 +171,7 @@ PY
   while [ ! -s "$dir/port" ]; do sleep 0.1; done
   Xvfb :94 -screen 0 1280x1024x24 >/dev/null 2>&1 &
   local xvfb=$!
+  trap "kill $xvfb 2>/dev/null" EXIT
   sleep 1
   DISPLAY=:94 LC_ALL=pl_PL.UTF-8 XDG_CONFIG_HOME=$dir "$PWD/build-bench/shell/inmarsat-b" \
     --nmea "tcp:127.0.0.1:$(cat "$dir/port")" >/dev/null 2>&1 &
@@ -252,7 +253,24 @@ print(f"SGP4, a geostationary satellite: {propagate:.0f} ns a propagation (100 0
 '
   /usr/bin/python3 bench/sgp4_python_bench.py
 }
+startup() {
+  QT_QPA_PLATFORM=offscreen compare offscreen
+  Xvfb :93 -screen 0 1280x1024x24 >/dev/null 2>&1 &
+  local xvfb=$!
+  trap "kill $xvfb 2>/dev/null" EXIT
+  sleep 1
+  DISPLAY=:93 QT_QPA_PLATFORM=xcb compare "Xvfb (xcb)"
+  # The same under a window manager, as a user's desktop maps the windows.
+  HOME=$(mktemp -d) DISPLAY=:93 openbox --sm-disable >/dev/null 2>&1 &
+  local wm=$!
+  sleep 1
+  DISPLAY=:93 QT_QPA_PLATFORM=xcb compare "Xvfb and openbox"
+  kill $wm
+  kill $xvfb
+}
+
 case "${1:-}" in
+  startup) startup; exit ;;
   nmea) nmea; exit ;;
   orbit) orbit; exit ;;
   map) worldmap; exit ;;
@@ -262,19 +280,7 @@ case "${1:-}" in
   route) route; exit ;;
 esac
 
-QT_QPA_PLATFORM=offscreen compare offscreen
-Xvfb :93 -screen 0 1280x1024x24 >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null' EXIT
-sleep 1
-DISPLAY=:93 QT_QPA_PLATFORM=xcb compare "Xvfb (xcb)"
-# The same under a window manager, as a user's desktop maps the windows.
-HOME=$(mktemp -d) DISPLAY=:93 openbox --sm-disable >/dev/null 2>&1 &
-wm=$!
-sleep 1
-DISPLAY=:93 QT_QPA_PLATFORM=xcb compare "Xvfb and openbox"
-kill $wm
-kill $xvfb
+startup
 
 "$bench/core-bench" --benchmark_min_time=0.2 2>/dev/null
 nmea

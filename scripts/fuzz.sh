@@ -52,6 +52,9 @@ for target in "${targets[@]}"; do
     echo "   $runs runs, $coverage, corpus $(ls "$corpus" | wc -l) inputs"
   else
     tail -n 80 "$work/$target.log"
+    for input in "$work/$target-"*; do
+      [ -f "$input" ] && echo "   the input, in Base64: $(base64 -w 0 "$input")"
+    done
     echo "   $target FAILED"
     failed=$((failed + 1))
   fi

@@ -244,9 +244,12 @@ TEST(OrbitTle, ValuesTheColumnsCannotHoldAreNotWritten)
     const Case cases[] = {
         {"catalogue number", [](Elements &e) { e.catalogueNumber = 340000; }},
         {"designator", [](Elements &e) { e.designator = "NINECHARS"; }},
+        {"designator's characters", [](Elements &e) { e.designator = "205-009A"; }},
         {"classification", [](Elements &e) { e.classification = 'X'; }},
         {"epoch", [](Elements &e) { e.epoch = *orbit::Epoch::fromCalendar(2057, 1, 1, 0, 0, 0); }},
         {"first derivative", [](Elements &e) { e.meanMotionDot = 1.5; }},
+        {"first derivative beyond any integer", [](Elements &e) { e.meanMotionDot = -0.6e28; }},
+        {"mean motion of many digits", [](Elements &e) { e.meanMotion = 1e300; }},
         {"BSTAR", [](Elements &e) { e.bstar = 1e10; }},
         {"inclination", [](Elements &e) { e.inclination = 180.5; }},
         {"node", [](Elements &e) { e.raan = -1; }},

@@ -329,8 +329,10 @@ std::string typedPolarisation(const Polarisation &polarisation, std::string_view
     if (!polarisation.linear)
         return {};
     std::string text(words::linearWord.in(language));
-    if (polarisation.offset != 0)
-        text += " " + typedDegrees(polarisation.offset, separator);
+    if (polarisation.offset != 0) {
+        text += ' ';
+        text += typedDegrees(polarisation.offset, separator);
+    }
     return text;
 }
 

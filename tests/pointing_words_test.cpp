@@ -129,7 +129,7 @@ TEST(PointingWords, EachKindOfMessageInBothLanguages)
     };
     std::vector<SatelliteEntry> seventeen;
     for (int i = 0; i < 17; ++i)
-        seventeen.push_back({"S" + std::to_string(i), 10.0 * i, ""});
+        seventeen.push_back({std::string("S").append(std::to_string(i)), 10.0 * i, ""});
 
     const Case cases[] = {
         // A satellite and its list.

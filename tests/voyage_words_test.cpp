@@ -80,8 +80,8 @@ TEST(VoyageWords, EachErrorInBothLanguages)
         {"an XML fault in expat's own words", "<route xmlns:p=\"\"/>", {},
          "Plik trasy trasa.rtz, wiersz 1: to nie jest poprawny XML (must not undeclare prefix).",
          "Route file trasa.rtz, line 1: not valid XML (must not undeclare prefix)."},
-        {"nested too deep", "\n" + [] {
-             std::string deep;
+        {"nested too deep", [] {
+             std::string deep = "\n";
              for (int i = 0; i < 70; ++i)
                  deep += "<route>";
              return deep;

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 
 using namespace pointing;
@@ -67,6 +68,35 @@ int pixelsNear(const QImage &image, const QRectF &box, const QColor &colour)
     for (int y = pixels.top(); y <= pixels.bottom(); ++y)
         for (int x = pixels.left(); x <= pixels.right(); ++x)
             count += near(image.pixelColor(x, y), colour, 40);
+    return count;
+}
+
+// How many pixels of `box` are mostly `colour` over the box's background (its
+// commonest colour): text antialiased, as thin faces draw it, counts too.
+int textPixels(const QImage &image, const QRectF &box, const QColor &colour)
+{
+    const QRect pixels = box.toAlignedRect().intersected(image.rect());
+    std::map<QRgb, int> seen;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x)
+            ++seen[image.pixel(x, y)];
+    if (seen.empty())
+        return 0;
+    const QColor background(
+        std::max_element(seen.begin(), seen.end(), [](auto &a, auto &b) { return a.second < b.second; })->first);
+    const double tr = colour.red() - background.red(), tg = colour.green() - background.green(),
+                 tb = colour.blue() - background.blue();
+    const double length2 = tr * tr + tg * tg + tb * tb;
+    int count = 0;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            const double r = c.red() - background.red(), g = c.green() - background.green(),
+                         b = c.blue() - background.blue();
+            const double share = (r * tr + g * tg + b * tb) / length2;  // along background → colour
+            const double off2 = std::pow(r - share * tr, 2) + std::pow(g - share * tg, 2) + std::pow(b - share * tb, 2);
+            count += share >= 0.4 && share <= 1.2 && off2 <= 30 * 30;
+        }
     return count;
 }
 
@@ -229,7 +259,10 @@ private slots:
                                                  rectText(other.box))));
                 QVERIFY2(QRectF(QPointF(0, 0), size).contains(label.box), qPrintable(label.text));
                 const SkySatellite &s = p.satellites[label.satellite];
-                QVERIFY2(pixelsNear(image, label.box, textColour(s)) >= 10, qPrintable(label.text));
+                const int drawn = textPixels(image, label.box, textColour(s));
+                QVERIFY2(drawn >= 10, qPrintable(QStringLiteral("%1: „%2” in %3, %4 pixels of its colour")
+                                                     .arg(QLatin1String(what), label.text, rectText(label.box))
+                                                     .arg(drawn)));
             }
             // Each satellite named once, or left out.
             named.insert(named.end(), labels.unlabelled.begin(), labels.unlabelled.end());

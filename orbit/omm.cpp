@@ -227,7 +227,7 @@ Result<Elements> toElements(const Record &record, const std::string &file)
         return *r.error;
     if (!(*ecc >= 0 && *ecc < 1))
         return recordError(file, record, eccField->line, words::badEccentricity, {eccField->value});
-    if (!(*motion > 0))
+    if (!(*motion > 0 && *motion < 100))
         return recordError(file, record, motionField->line, words::badMeanMotion, {motionField->value});
 
     e.meanMotion = *motion;

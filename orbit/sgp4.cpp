@@ -726,6 +726,9 @@ State Sgp4::propagate(double t)
     out.position = {r * ux, r * uy, r * uz};
     out.velocity = {(mvt * ux + rvdot * vx) * kmPerSecond, (mvt * uy + rvdot * vy) * kmPerSecond,
                     (mvt * uz + rvdot * vz) * kmPerSecond};
+    const auto finite = [](const Vector &v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); };
+    if (!finite(out.position) || !finite(out.velocity))
+        return State{PropagationError::NotFinite, {}, {}};
     return out;
 }
 

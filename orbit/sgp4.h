@@ -37,6 +37,7 @@ enum class PropagationError {
     PerturbedEccentricity,  // the eccentricity with the lunar-solar periodics left [0, 1]
     SemiLatusRectum,        // the semi-latus rectum fell below zero
     Decayed,                // the satellite is below the earth's surface
+    NotFinite,              // a figure grew beyond any number (elements far outside any orbit)
 };
 
 // The error in words, for the user: "satelita spadł na Ziemię (…)".

@@ -55,7 +55,7 @@ const Phrase jsonNotObject{"element tablicy JSON nie jest obiektem", "an element
 const Phrase jsonBadValue{"pole %1 nie jest liczbą ani tekstem", "field %1 is neither a number nor a text"};
 
 const Phrase badEccentricity{"mimośród %1 spoza przedziału [0, 1)", "eccentricity %1 outside [0, 1)"};
-const Phrase badMeanMotion{"ruch średni %1 obr./dobę nie jest dodatni", "mean motion %1 rev/day is not positive"};
+const Phrase badMeanMotion{"ruch średni %1 obr./dobę spoza przedziału (0, 100)", "mean motion %1 rev/day outside (0, 100)"};
 
 namespace field {
 const Phrase catalogueNumber{"numer katalogowy", "catalogue number"};
@@ -88,6 +88,8 @@ const Phrase &propagationError(PropagationError error)
                                         "the semi-latus rectum fell below zero"};
     static const Phrase decayed{"satelita spadł na Ziemię (jego orbita schodzi poniżej powierzchni Ziemi)",
                                 "the satellite has decayed (its orbit goes below the earth's surface)"};
+    static const Phrase notFinite{"obliczenia wyszły poza zakres liczb (elementy nie opisują żadnej orbity)",
+                                  "the figures grew beyond any number (the elements describe no orbit)"};
     switch (error) {
     case PropagationError::None: return none;
     case PropagationError::MeanEccentricity: return meanEccentricity;
@@ -95,6 +97,7 @@ const Phrase &propagationError(PropagationError error)
     case PropagationError::PerturbedEccentricity: return perturbedEccentricity;
     case PropagationError::SemiLatusRectum: return semiLatusRectum;
     case PropagationError::Decayed: return decayed;
+    case PropagationError::NotFinite: return notFinite;
     }
     return none;
 }

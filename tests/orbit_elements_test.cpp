@@ -309,7 +309,7 @@ TEST(OrbitTle, DamagedFilesAreRefusedNamingTheLineAndTheField)
         {std::string(leoLine1) + "\n" + overwrite(leoLine2, 9, "181.6443"),
          "orbity.tle, wiersz 2: pole „nachylenie” (kolumny 9–16) ma złą postać: „181.6443”"},
         {std::string(leoLine1) + "\n" + overwrite(leoLine2, 53, " 0.00000000"),
-         "orbity.tle, wiersz 2: ruch średni  0.00000000 obr./dobę nie jest dodatni"},
+         "orbity.tle, wiersz 2: ruch średni  0.00000000 obr./dobę spoza przedziału (0, 100)"},
         {std::string(leoLine1) + "\n" + overwrite(leoLine2, 53, "15.4942.385"),
          "orbity.tle, wiersz 2: pole „ruch średni” (kolumny 53–63) ma złą postać: „15.4942.385”"},
         {"", "orbity.tle: plik jest pusty"},
@@ -427,7 +427,10 @@ TEST(OrbitOmm, DamagedXmlIsRefusedNamingTheMessageAndTheField)
          "omm.xml, komunikat OMM nr 2 (wiersz 14): mimośród 1.000292 spoza przedziału [0, 1)"},
         {document(omm("B", "2005-009A", "2024-05-29T12:15:00").replace(
              omm("B", "2005-009A", "2024-05-29T12:15:00").find(">1.00271740<"), 12, ">-1.0027174<")),
-         "omm.xml, komunikat OMM nr 2 (wiersz 14): ruch średni -1.0027174 obr./dobę nie jest dodatni"},
+         "omm.xml, komunikat OMM nr 2 (wiersz 14): ruch średni -1.0027174 obr./dobę spoza przedziału (0, 100)"},
+        {document(omm("B", "2005-009A", "2024-05-29T12:15:00").replace(
+             omm("B", "2005-009A", "2024-05-29T12:15:00").find(">1.00271740<"), 12, ">5.5E100<")),
+         "omm.xml, komunikat OMM nr 2 (wiersz 14): ruch średni 5.5E100 obr./dobę spoza przedziału (0, 100)"},
         {document(omm("B", "2005-009A", "2024-05-29T12:15:00").replace(
              omm("B", "2005-009A", "2024-05-29T12:15:00").find("TEME"), 4, "GCRF")),
          "omm.xml, komunikat OMM nr 2 (wiersz 12): pole REF_FRAME ma wartość „GCRF”, a czytane jest tylko „TEME”"},

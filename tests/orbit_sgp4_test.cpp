@@ -236,7 +236,8 @@ TEST(Sgp4, ElementsTheAlgorithmRefusesGiveTheirErrorAtEveryTime)
                          Case{-0.1, 1.0, PropagationError::MeanEccentricity},
                          Case{0.001, 0.0, PropagationError::MeanMotion},
                          Case{0.001, -2.0, PropagationError::MeanMotion},
-                         Case{0.001, std::nan(""), PropagationError::MeanMotion}}) {
+                         Case{0.001, std::nan(""), PropagationError::MeanMotion},
+                         Case{0.0003, 5.5e100, PropagationError::NotFinite}}) {
         e.eccentricity = c.eccentricity;
         e.meanMotion = c.meanMotion;
         orbit::Sgp4 sgp4(e);
@@ -252,7 +253,7 @@ TEST(Sgp4, EveryErrorHasWordsInBothLanguages)
 {
     for (PropagationError e : {PropagationError::MeanEccentricity, PropagationError::MeanMotion,
                                PropagationError::PerturbedEccentricity, PropagationError::SemiLatusRectum,
-                               PropagationError::Decayed}) {
+                               PropagationError::Decayed, PropagationError::NotFinite}) {
         const std::string pl = orbit::describe(e), en = orbit::describe(e, language::Language::English);
         EXPECT_FALSE(pl.empty());
         EXPECT_FALSE(en.empty());

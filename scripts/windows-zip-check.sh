@@ -3,7 +3,8 @@
 # folder and run from there under Wine, with nothing but Wine's own Windows
 # libraries beside it.
 #   the tool prints, byte for byte, what the Linux tool prints;
-#   the program starts, and refuses a bad command line with its message;
+#   the program starts, refuses a bad command line with its message and
+#   gives its version, both on its output where a script keeps it;
 #   the program shows its main menu on a virtual display, through the
 #   windows platform plugin in its zip, under openbox;
 #   every file in them has the licences of what it holds
@@ -63,12 +64,15 @@ same_as_linux() {  # the tool's output, text and JSON, as on Linux
 check "inmarsat-lookangle.exe from its zip prints what the Linux tool prints" same_as_linux
 
 program_dir=$(unpack inmarsat-b)
+version=${program_dir##*/inmarsat-b-}
+version=${version%-win64}
 refuses_bad_command_line() {
   local err status=0
   err=$(wine_in "$program_dir" inmarsat-b.exe --nmea 2>&1 >/dev/null </dev/null) || status=$?
-  [ "$status" -eq 2 ] && [[ $err == *"Po --nmea brak źródła danych"* ]]
+  [ "$status" -eq 2 ] && [[ $err == *"Po --nmea brak źródła danych"* ]] &&
+    [ "$(wine_in "$program_dir" inmarsat-b.exe --version </dev/null)" = "inmarsat-b $version" ]
 }
-check "inmarsat-b.exe from its zip starts and refuses a bad command line" refuses_bad_command_line
+check "inmarsat-b.exe from its zip refuses a bad command line and gives its version, on its output" refuses_bad_command_line
 
 shows_main_menu() {
   Xvfb "$display" -screen 0 1024x768x24 >/dev/null 2>&1 &

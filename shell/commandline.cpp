@@ -7,6 +7,10 @@
 
 #include <cstdio>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace shell {
 
 namespace {
@@ -70,6 +74,18 @@ QString versionText() { return QStringLiteral("inmarsat-b " INMARSAT_VERSION); }
 void tell(const QString &text, bool isError)
 {
 #ifdef Q_OS_WIN
+    // Started from a script or a console whose output is kept (a pipe, a
+    // file): the text goes there; from Explorer or a shortcut, where there is
+    // nothing to read it, in a message box.
+    const HANDLE out = GetStdHandle(isError ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
+    if (out != nullptr && out != INVALID_HANDLE_VALUE && GetFileType(out) != FILE_TYPE_UNKNOWN) {
+        QByteArray bytes = text.toUtf8();
+        if (!text.endsWith(u'\n'))
+            bytes += '\n';
+        DWORD written = 0;
+        WriteFile(out, bytes.constData(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+        return;
+    }
     QMessageBox box(isError ? QMessageBox::Warning : QMessageBox::Information, platform::applicationTitle, text,
                     QMessageBox::Ok);
     QFont font(QStringLiteral("Courier New"));  // the usage's columns line up

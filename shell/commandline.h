@@ -39,8 +39,8 @@ QString usageText();
 QString versionText();
 
 // Says `text` where the user reads it: on the standard output or its error
-// output on Linux, in a message box on Windows, where the program has no
-// console.
+// output on Linux, and on Windows where they lead to a pipe or a file;
+// otherwise on Windows, where the program has no console, in a message box.
 void tell(const QString &text, bool isError);
 
 } // namespace shell

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QHash>
+#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 
@@ -9,10 +10,13 @@ namespace platform {
 
 QPixmap builtInPicture(const QString &path)
 {
-    QPixmap picture;
-    [[maybe_unused]] const bool loaded = picture.load(path, "PNG");
-    Q_ASSERT(loaded);  // built in
-    return picture;
+    // As PNG, by Qt's own reader: a reader left to detect the format asks
+    // every image-format plugin first, loading each of them.
+    QImageReader reader(path, "PNG");
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
+    Q_ASSERT(!image.isNull());  // built in
+    return QPixmap::fromImage(image);
 }
 
 QIcon glyphIcon(const QString &name)

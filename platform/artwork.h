@@ -11,7 +11,7 @@ class QWidget;
 
 namespace platform {
 
-// A PNG built into the program, read as PNG: naming the format keeps Qt from
+// A PNG built into the program, read as PNG by Qt's own reader, without
 // loading every image-format plugin to ask each whether it reads the file.
 QPixmap builtInPicture(const QString &path);
 

@@ -1,5 +1,6 @@
 // The platform layer's own rules, checked once here.
 #include "platform/application.h"
+#include "platform/artwork.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/handlers.h"
@@ -8,6 +9,7 @@
 #include "shell/regiondata.h"
 #include "windowtest.h"
 
+#include <QFile>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTextLayout>
@@ -20,6 +22,21 @@ class PlatformTest : public QObject {
 private slots:
     // The program's font substitutes, which the station lists are measured in.
     void initTestCase() { platform::prepareApplication(*qApp); }
+
+    // The program's icon and pictures are read without loading any
+    // image-format plugin (each one a library mapped at start-up).
+    void builtInPicturesLoadNoImagePlugin()
+    {
+#ifdef Q_OS_LINUX
+        QVERIFY(!platform::builtInPicture(QStringLiteral(":/icon.png")).isNull());
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        const QByteArray mapped = maps.readAll();
+        QVERIFY2(!mapped.contains("/imageformats/"), mapped.constData());
+#else
+        QSKIP("the mapped libraries are read from /proc");
+#endif
+    }
 
     void errorReportAddsAFullStop_data()
     {

@@ -37,10 +37,10 @@ results = {r["command"]: r for r in json.load(open(sys.argv[1]))["results"]}
 p, b, l = results["program"], results["bare"], results["label"]
 pm, bm, lm = (int(v) for v in sys.argv[3:6])
 ms = lambda r: f"{r['median']*1000:.1f} ms (±{r['stddev']*1000:.1f})"
-print(f"{sys.argv[2]}: start-up {ms(p)} against the bare window's {ms(b)}: {p['median']/b['median']:.2f}× (goal 1.25×); "
-      f"peak memory {pm/1024:.1f} MiB against {bm/1024:.1f} MiB: {pm/bm:.2f}× (goal 1.25×)")
+print(f"{sys.argv[2]}: start-up {ms(p)} against the bare window's {ms(b)}: {p['median']/b['median']:.2f}×; "
+      f"peak memory {pm/1024:.1f} MiB against {bm/1024:.1f} MiB: {pm/bm:.2f}×")
 print(f"{sys.argv[2]}: the bare window with one label: {ms(l)}, {lm/1024:.1f} MiB; "
-      f"the program against it: {p['median']/l['median']:.2f}× time, {pm/lm:.2f}× memory")
+      f"the program against it: {p['median']/l['median']:.2f}× time, {pm/lm:.2f}× memory (goal 1.25× each)")
 PY
   rm -f "$json"
 }

@@ -307,7 +307,7 @@ std::variant<std::vector<SatelliteEntry>, ListError> parseSatelliteList(std::str
             if (word.size() > linearWord.size()) {
                 const std::string_view offset = word.substr(linearWord.size() + 1);
                 if (!isNumberWord(offset, true))
-                    return ListError{number, fillIn(words::offsetNotDegrees, language, quoted(offset, language))};
+                    return ListError{number, fillIn(words::offsetNotDegrees, language, quotedIfPrintable(offset, language))};
                 polarisation.offset = numberOf(offset);
             }
             polarisation.linear = true;

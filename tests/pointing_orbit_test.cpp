@@ -83,6 +83,10 @@ TEST(SatelliteList, PolarisationAfterTheLongitude)
     EXPECT_EQ(std::get<pointing::ListError>(pointing::parseSatelliteList("E7B 7 linear:x", Language::English)).message,
               "The polarisation offset “x” after “linear:” is not a number of degrees (a full stop before any fraction, "
               "e.g. 3.5).");
+    // An offset that is not text is not repeated in the message.
+    EXPECT_EQ(std::get<pointing::ListError>(pointing::parseSatelliteList("E7B 7 linear:\xff\x01", Language::English)).message,
+              "The polarisation offset (text with forbidden characters) after “linear:” is not a number of degrees (a "
+              "full stop before any fraction, e.g. 3.5).");
 }
 
 // Interpolated every half hour, a 5° inclined satellite stays within metres

@@ -110,7 +110,9 @@ command -v ccache >/dev/null && launcher=(-DQT_USE_CCACHE=ON)
 # support (whose Windows header the Debian sources leave out); HarfBuzz (the
 # program's Polish texts need no shaping: Qt lays them out on its own), the
 # graphics view, the MDI area, the wizard, the font and colour dialogs,
-# Markdown and ODF text, HTTP with its disk cache, and DNS lookups. Qt is built
+# writing Markdown and ODF text, HTTP with its disk cache, and DNS lookups.
+# Reading Markdown stays in, with the md4c that comes with Qt's sources: the
+# user's guide inside the program is Markdown. Qt is built
 # for size (-Os), which also takes less time to compile. OpenGL stays in: the
 # windows platform plugin of Qt 6.4.2 does not compile without it
 # (qwindowswindow.cpp uses QOpenGLStaticContext unguarded).
@@ -132,7 +134,7 @@ configure_base=(
   -DFEATURE_optimize_size=ON
   -DFEATURE_harfbuzz=OFF -DFEATURE_graphicsview=OFF
   -DFEATURE_mdiarea=OFF -DFEATURE_wizard=OFF -DFEATURE_fontdialog=OFF -DFEATURE_colordialog=OFF
-  -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF
+  -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownwriter=OFF -DFEATURE_system_textmarkdownreader=OFF
   -DFEATURE_http=OFF -DFEATURE_networkdiskcache=OFF -DFEATURE_dnslookup=OFF
 )
 

@@ -994,6 +994,45 @@ skew</translation>
     </message>
 </context>
 <context>
+    <name>help::HelpWindow</name>
+    <message>
+        <source>Przewodnik nie ma strony „%1”; oto jego spis treści.</source>
+        <translation>The guide has no page “%1”; here are its contents.</translation>
+    </message>
+    <message>
+        <source>Pomoc – INMARSAT B</source>
+        <translation>Help – INMARSAT B</translation>
+    </message>
+    <message>
+        <source>◀ Wstecz</source>
+        <translation>◀ Back</translation>
+    </message>
+    <message>
+        <source>Dalej ▶</source>
+        <translation>Forward ▶</translation>
+    </message>
+    <message>
+        <source>Spis &amp;treści</source>
+        <translation>&amp;Contents</translation>
+    </message>
+    <message>
+        <source>&amp;Szukaj:</source>
+        <translation>&amp;Find:</translation>
+    </message>
+    <message>
+        <source>&amp;Następne</source>
+        <translation>&amp;Next</translation>
+    </message>
+    <message>
+        <source>&amp;Poprzednie</source>
+        <translation>&amp;Previous</translation>
+    </message>
+    <message>
+        <source>Nie znaleziono</source>
+        <translation>Not found</translation>
+    </message>
+</context>
+<context>
     <name>navigation::CalculatorGps</name>
     <message>
         <source>Pozycja z &amp;GPS</source>
@@ -1052,6 +1091,10 @@ satelita pod horyzontem</source>
         <translation>%1, true angles (WGS-84 ellipsoid) for the position stored in the calculator:
 elevation %2, azimuth %3
 satellite below the horizon</translation>
+    </message>
+    <message>
+        <source>Po&amp;moc</source>
+        <translation>&amp;Help</translation>
     </message>
 </context>
 <context>
@@ -1177,6 +1220,10 @@ The settings hold until the program closes.</translation>
     <message>
         <source>&amp;Licencje…</source>
         <translation>&amp;Licences…</translation>
+    </message>
+    <message>
+        <source>Po&amp;moc</source>
+        <translation>&amp;Help</translation>
     </message>
 </context>
 <context>

@@ -1,9 +1,9 @@
 #include "navigation/calculatorgps.h"
 
 #include "calculator/calcstate.h"
-
 #include "calculator/exactlookangle.h"
 #include "calculator/satellites.h"
+#include "help/guide.h"
 #include "language/translation.h"
 #include "navigation/link.h"
 #include "navigation/texts.h"
@@ -53,6 +53,7 @@ CalculatorGps::CalculatorGps(QWidget &calculator, const calc::CalculatorState &s
     connectionAction_ = new QAction(this);
     zonesAction_ = new QAction(this);
     voyageAction_ = new QAction(this);
+    helpAction_ = new QAction(this);
     nameActions();
     for (QAction *action : {fixAction_, trackingAction_, connectionAction_, zonesAction_, voyageAction_}) {
         action->setShortcutContext(Qt::WindowShortcut);
@@ -85,6 +86,11 @@ CalculatorGps::CalculatorGps(QWidget &calculator, const calc::CalculatorState &s
     menu_->addAction(zonesAction_);
     menu_->addAction(voyageAction_);
     menu_->addSeparator();
+    menu_->addAction(helpAction_);
+    connect(helpAction_, &QAction::triggered, this, [this] {
+        if (calculator_)
+            help::showFor(*calculator_);
+    });
     language::addLanguageMenu(menu_, [this](language::Language chosen) {
         if (chooseLanguage_)
             chooseLanguage_(chosen);
@@ -113,6 +119,7 @@ void CalculatorGps::nameActions()
     connectionAction_->setText(tr("Połączenie &NMEA…"));
     zonesAction_->setText(tr("Strefy &zasłonięte…"));
     voyageAction_->setText(tr("Plan &podróży…"));
+    helpAction_->setText(tr("Po&moc") + QStringLiteral("\tF1"));
 }
 
 CalculatorGps::~CalculatorGps()

@@ -68,6 +68,7 @@ private:
     QAction *connectionAction_ = nullptr;
     QAction *zonesAction_ = nullptr;
     QAction *voyageAction_ = nullptr;
+    QAction *helpAction_ = nullptr;  // the guide, as F1 opens it
     std::function<void()> openTracking_;
     std::function<void()> openConnection_;
     std::function<void()> openZones_;

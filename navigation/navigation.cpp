@@ -1,5 +1,6 @@
 #include "navigation/navigation.h"
 
+#include "help/guide.h"
 #include "language/translation.h"
 #include "navigation/calculatorgps.h"
 #include "navigation/connectiondialog.h"
@@ -60,16 +61,22 @@ Navigation::Navigation(QWidget &mainMenu, QWidget &calculator, const calc::Calcu
     QAction *voyage = mainMenuMenu_->addAction(QString());
     connect(voyage, &QAction::triggered, this, platform::guarded([this] { showVoyage(); }));
     mainMenuMenu_->addSeparator();
+    QAction *guide = mainMenuMenu_->addAction(QString());
+    connect(guide, &QAction::triggered, this, [this] {
+        if (mainMenu_)
+            help::showFor(*mainMenu_);
+    });
     QAction *licences = mainMenuMenu_->addAction(QString());
     connect(licences, &QAction::triggered, this, platform::guarded([this] {
                 if (openLicences_)
                     openLicences_();
             }));
-    const auto nameEntries = [tracking, connection, zones, voyage, licences] {
+    const auto nameEntries = [tracking, connection, zones, voyage, guide, licences] {
         tracking->setText(tr("Śledzenie &satelitów…"));
         connection->setText(tr("Połączenie &NMEA…"));
         zones->setText(tr("Strefy &zasłonięte…"));
         voyage->setText(tr("Plan &podróży…"));
+        guide->setText(tr("Po&moc") + QStringLiteral("\tF1"));
         licences->setText(tr("&Licencje…"));
     };
     nameEntries();

@@ -6,6 +6,7 @@
 # Needs: xvfb openbox xdotool imagemagick. Usage: scripts/screenshot-english.sh [build dir]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/screenshot-lib.sh
 build=${1:-build}
 out=docs/screenshots
 mkdir -p "$out"
@@ -20,11 +21,6 @@ HOME=$scratch openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
 sleep 1
 
-nmea() {  # nmea BODY: the sentence with its checksum
-  local body=$1 sum=0 i c
-  for ((i = 0; i < ${#body}; i++)); do printf -v c '%d' "'${body:i:1}"; sum=$((sum ^ c)); done
-  printf '$%s*%02X\r\n' "$body" "$sum"
-}
 for s in $(seq 10 59); do
   nmea "GPRMC,1034$s.00,A,5430.512,N,01840.230,E,11.8,87.5,161226,,,A"
   nmea "HCHDG,81.$((s % 10)),,,,"
@@ -55,20 +51,8 @@ program_file=$(realpath "$build/shell/inmarsat-b")
 program=$!
 sleep 2
 
-window() { xdotool search --sync --onlyvisible --name "$1" | head -n 1; }
-# Clicks at a point of a window's client area (relative to the window, as
-# a frame of the window manager's moves it).
-click() {
-  xdotool mousemove --window "$(window "$1")" "$2" "$3" click 1
-  sleep 0.4
-}
 click "INMARSAT - B" 60 298                      # the calculator
-xdotool type --delay 60 "5430"
-click "Antenna azimuth" 205 49                   # N
-xdotool type --delay 60 "01840"
-click "Antenna azimuth" 205 104                  # E
-click "Antenna azimuth" 60 240                   # AOR-E
-click "Antenna azimuth" 70 384                   # IOR
+calculate "Antenna azimuth"
 import -window "$(window "Antenna azimuth")" "$out/calculator-en.png"
 xdotool key ctrl+t                               # the tracking window
 sleep 2

@@ -37,24 +37,7 @@ CONF
 # Where the plan puts the ship at noon on the 20th, as a minute of RMC
 # sentences a second apart.
 "$lookangle" --route "$scratch/channel-singapore.rtz" --json --step 60 >"$scratch/samples.json"
-python3 - "$scratch/samples.json" >"$scratch/rejs.nmea" <<'PY'
-import json, sys
-for line in open(sys.argv[1]):
-    sample = json.loads(line)
-    if sample.get("time") == "2027-09-20T12:00:00Z":
-        break
-def field(value, width, positive, negative):
-    degrees, minutes = divmod(abs(value) * 60, 60)
-    return f"{int(degrees):0{width}d}{minutes:06.3f},{positive if value >= 0 else negative}"
-latitude = field(sample["latitude"], 2, "N", "S")
-longitude = field(sample["longitude"], 3, "E", "W")
-for second in range(60):
-    body = f"GPRMC,1200{second:02d}.00,A,{latitude},{longitude},13.9,{sample['course']:.1f},200927,,,A"
-    checksum = 0
-    for c in body.encode():
-        checksum ^= c
-    print(f"${body}*{checksum:02X}", end="\r\n")
-PY
+scripts/route-position-log.py "$scratch/samples.json" 2027-09-20T12:00:00Z >"$scratch/rejs.nmea"
 
 (cd "$scratch" && LC_ALL=pl_PL.UTF-8 XDG_RUNTIME_DIR=$(mktemp -d) XDG_CONFIG_HOME="$scratch" \
   exec "$program_file" --nmea file:rejs.nmea --route channel-singapore.rtz) &

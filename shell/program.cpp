@@ -1,6 +1,7 @@
 #include "shell/program.h"
 
 #include "calculator/aziel.h"
+#include "help/guide.h"
 #include "language/translation.h"
 #include "navigation/connections.h"
 #include "navigation/navigation.h"
@@ -42,6 +43,7 @@ Program::Program(QApplication &application) : application_(application)
 {
     platform::prepareApplication(application_);
     navigation::useConnections();
+    guide_ = std::make_unique<help::Guide>(application_);
     calculatorState = {};  // a fresh program starts with nothing entered
     form1_ = create(Form1);
     form2_ = create(Form2);
@@ -61,6 +63,7 @@ Program::Program(QApplication &application) : application_(application)
 
 Program::~Program()
 {
+    guide_.reset();
     navigation_.reset();
     licences_.reset();
     Form1 = nullptr;

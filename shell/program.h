@@ -18,6 +18,9 @@ class TForm5;
 class TForm6;
 class TForm7;
 class LicencesWindow;
+namespace help {
+class Guide;
+}
 namespace navigation {
 class Navigation;
 }
@@ -49,6 +52,7 @@ private:
     std::unique_ptr<TForm4> form4_;
     std::unique_ptr<LicencesWindow> licences_;  // made when first opened
     std::unique_ptr<navigation::Navigation> navigation_;  // goes first, before the windows it serves
+    std::unique_ptr<help::Guide> guide_;  // F1 in every window
 };
 
 // The program: start-up, the event loop, exit. The command line

@@ -4,6 +4,7 @@
 // overlap another and no two share an access key; back in Polish every
 // window shows, byte for byte, what it showed before.
 #include "calculator/aziel.h"
+#include "help/guide.h"
 #include "languagewalk.h"
 #include "navigation/link.h"
 #include "navigation/navigation.h"
@@ -96,6 +97,7 @@ class LanguagesTest : public QObject {
         for (QAction *entry : Form1->findChild<QMenu *>(QStringLiteral("navigationMenu"))->actions())
             if (entry->text() == QStringLiteral("&Licencje…"))
                 entry->trigger();
+        help::Guide::instance()->showSection(QStringLiteral("tracking"));
         // What the windows filled in as they showed laid out, as the user
         // first sees them.
         QCoreApplication::processEvents();
@@ -117,7 +119,7 @@ private slots:
     void everyWindowInEnglishAndBack()
     {
         const QList<QWidget *> windows = openEveryWindow();
-        QVERIFY(windows.size() >= 12);
+        QVERIFY(windows.size() >= 13);
         QMap<QWidget *, QStringList> polish;
         QMap<QWidget *, QMap<QString, QRect>> places;
         for (QWidget *w : windows) {

@@ -414,7 +414,7 @@ private slots:
         nav().setInstallation({});
     }
 
-    // A right click on the main menu offers the windows and the language;
+    // A right click on the main menu offers the windows, the guide and the language;
     // the entry under the mouse is not opened.
     void mainMenuContextMenu()
     {
@@ -428,7 +428,8 @@ private slots:
             texts << action->text();
         QCOMPARE(texts, QStringList({QStringLiteral("Śledzenie &satelitów…"), QStringLiteral("Połączenie &NMEA…"),
                                      QStringLiteral("Strefy &zasłonięte…"), QStringLiteral("Plan &podróży…"),
-                                     QString(), QStringLiteral("&Licencje…"), QStringLiteral("Język / Language")}));
+                                     QString(), QStringLiteral("Po&moc\tF1"), QStringLiteral("&Licencje…"),
+                                     QStringLiteral("Język / Language")}));
         menu->close();
         QVERIFY(!Form1->findChild<QWidget *>(QStringLiteral("Label3"))->palette().color(QPalette::WindowText).red());
         QVERIFY(!Form6->isVisible());

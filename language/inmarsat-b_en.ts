@@ -973,10 +973,6 @@ skew</translation>
         <translation>Closes the window without saving the changes.</translation>
     </message>
     <message>
-        <source>Kolumny: nazwa satelity, długość geograficzna w stopniach (na wschód dodatnia, na zachód ujemna), opis, polaryzacja, wiek elementów orbitalnych.</source>
-        <translation>Columns: the satellite&apos;s name, its longitude in degrees (east positive, west negative), a note, the polarisation, the age of its orbital elements.</translation>
-    </message>
-    <message>
         <source>Polaryzacja</source>
         <translation>Polarisation</translation>
     </message>
@@ -991,6 +987,14 @@ skew</translation>
     <message>
         <source>Elementy orbitalne z pliku TLE albo OMM (XML, CSV, JSON): łączone z satelitą o tej samej nazwie albo numerze katalogowym; inne dodane jako nowe satelity.</source>
         <translation>Orbital elements from a TLE or OMM file (XML, CSV, JSON): joined to the satellite of the same name or catalogue number; others added as new satellites.</translation>
+    </message>
+    <message>
+        <source>Kolumny: nazwa satelity, długość geograficzna w stopniach (na wschód dodatnia, na zachód ujemna), opis, polaryzacja, wiek elementów orbitalnych, punkt pod satelitą teraz według elementów.</source>
+        <translation>Columns: the satellite&apos;s name, its longitude in degrees (east positive, west negative), a note, the polarisation, the age of its orbital elements, the point below the satellite now from its elements.</translation>
+    </message>
+    <message>
+        <source>Pozycja teraz</source>
+        <translation>Position now</translation>
     </message>
 </context>
 <context>
@@ -1495,6 +1499,11 @@ The settings hold until the program closes.</translation>
         <source>Satelity z elementów orbitalnych</source>
         <translation>Satellites from orbital elements</translation>
     </message>
+    <message>
+        <source>; teraz nad %1</source>
+        <comment>the point below the satellite</comment>
+        <translation>; now above %1</translation>
+    </message>
 </context>
 <context>
     <name>navigation::Transport</name>
@@ -1699,6 +1708,15 @@ The settings hold until the program closes.</translation>
     <message>
         <source>Elementy orbitalne (*.tle *.txt *.2le *.3le *.xml *.csv *.json);;Wszystkie pliki (*)</source>
         <translation>Orbital elements (*.tle *.txt *.2le *.3le *.xml *.csv *.json);;All files (*)</translation>
+    </message>
+    <message>
+        <source>brak pozycji</source>
+        <comment>the elements give none</comment>
+        <translation>no position</translation>
+    </message>
+    <message>
+        <source>Gdzie elementy orbitalne stawiają satelitę teraz: długość geograficzna punktu pod nim, a przy orbicie nachylonej także, do jakiej szerokości geograficznej odchodzi na północ i południe w ciągu doby. Ocenia się go tam, a nie na długości z listy.</source>
+        <translation>Where the orbital elements put the satellite now: the longitude of the point below it and, for an inclined orbit, the latitude it reaches north and south over the day. It is judged there, not at the longitude on the list.</translation>
     </message>
 </context>
 <context>

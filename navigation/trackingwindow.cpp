@@ -13,10 +13,12 @@
 #include "platform/regionalseparator.h"
 #include "ui_trackingwindow.h"
 
+#include <QDateTime>
 #include <QGridLayout>
 #include <QLabel>
 
 #include <algorithm>
+#include <cmath>
 
 namespace navigation {
 
@@ -344,8 +346,32 @@ void TrackingWindow::showAngles(bool stale)
     showOrbits(stale);
 }
 
-// The satellites from orbital elements: their elements' age, their day at
-// the ship, and what keeps one from being judged as a geostationary one.
+// "; teraz nad −124,7°, szer. ±3,3° (z elementów)": the point below the
+// satellite at `moment` and its latitude swing over the day (kept for a
+// minute: it changes slowly); nothing where its elements give no position
+// then.
+QString TrackingWindow::whereNow(std::size_t index, double moment)
+{
+    const orbit::Elements &elements = *pointing_.installation().satellites[index].elements;
+    std::optional<Whereabouts> &kept = whereabouts_[index];
+    if (!kept || kept->catalogueNumber != elements.catalogueNumber ||
+        kept->epoch != elements.epoch.unixSeconds() || std::abs(kept->at - moment) >= 60)
+        kept = Whereabouts{elements.catalogueNumber, elements.epoch.unixSeconds(), moment,
+                           pointing::subSatelliteDay(elements, moment)};
+    if (!kept->day)
+        return {};
+    pointing::SubSatelliteDay day = *kept->day;
+    // The point of the moment itself, where the judgement worked it out.
+    const pointing::Facts &facts = pointing_.facts();
+    if (moment == pointing_.judgedAt() && index < facts.satellites.size() && facts.satellites[index].subSatellite)
+        day.now = *facts.satellites[index].subSatellite;
+    return tr("; teraz nad %1", "the point below the satellite")
+        .arg(fromUtf8(pointing::subSatelliteText(day, separator_, language::current())));
+}
+
+// The satellites from orbital elements: their elements' age, where they are
+// now, their day at the ship, and what keeps one from being judged as a
+// geostationary one.
 void TrackingWindow::showOrbits(bool stale)
 {
     const pointing::Installation &installation = pointing_.installation();
@@ -355,18 +381,23 @@ void TrackingWindow::showOrbits(bool stale)
     const QString qsep = QString::fromStdString(separator_);
     QStringList lines;
     const bool known = link_.lastFix() && judgement && facts.satellites.size() == installation.satellites.size();
+    // Where the satellites are: at the moment judged, else now.
+    const double moment = known ? pointing_.judgedAt() : double(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
+    whereabouts_.resize(installation.satellites.size());
     for (std::size_t i = 0; i < installation.satellites.size(); ++i) {
         const pointing::SatelliteEntry &satellite = installation.satellites[i];
         if (!satellite.elements)
             continue;
         const QString name = fromUtf8(satellite.name);
         if (!known) {
-            lines << tr("%1: elementy orbitalne z %2").arg(name, fromUtf8(voyage::formatTime(satellite.elements->epoch.unixSeconds())));
+            lines << tr("%1: elementy orbitalne z %2").arg(name, fromUtf8(voyage::formatTime(satellite.elements->epoch.unixSeconds()))) +
+                         whereNow(i, moment);
             continue;
         }
         const pointing::SatelliteFacts &f = facts.satellites[i];
         QString line = QStringLiteral("%1: %2").arg(name, fromUtf8(pointing::elementsAgeText(f.elementsAgeDays.value_or(0),
-                                                                               language::current())));
+                                                                               language::current()))) +
+                       whereNow(i, moment);
         if (i < swings.size() && swings[i])
             line += tr("; w ciągu doby elewacja od %1 do %2, %3 h poniżej maski")
                         .arg(tenthsOfDegree(swings[i]->lowest, qsep), tenthsOfDegree(swings[i]->highest, qsep),

@@ -8,11 +8,13 @@
 #pragma once
 
 #include "platform/form.h"
+#include "pointing/satellitefacts.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,11 +63,22 @@ private:
     void showOrbits(bool stale);
     void buildRows();
     void readSeparator();
+    QString whereNow(std::size_t index, double moment);
 
     std::unique_ptr<Ui::TrackingWindow> ui;
     Link &link_;
     LivePointing &pointing_;
     std::vector<Row> rows_;
+    // Where each satellite's elements put it, and its day's latitude swing,
+    // worked out anew after a minute of the moment shown or for other
+    // elements.
+    struct Whereabouts {
+        int catalogueNumber = 0;
+        double epoch = 0;
+        double at = 0;
+        std::optional<pointing::SubSatelliteDay> day;
+    };
+    std::vector<std::optional<Whereabouts>> whereabouts_;
     std::string separator_;
     QTimer ticker_;  // ages and staleness move on without new data
     QTimer pending_;  // a refresh for a new fix, held back after the last one

@@ -1,8 +1,10 @@
 #include "pointing/satellitefacts.h"
 
 #include "calculator/polarisation.h"
+#include "orbit/frames.h"
 #include "pointing/words.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace pointing {
@@ -65,6 +67,41 @@ std::string notGeostationaryText(const SatelliteEntry &satellite, std::string_vi
     if (const auto point = figure.find('.'); point != std::string::npos)
         figure.replace(point, 1, separator);
     return language::fillIn(words::notGeostationary, language, satellite.name, figure);
+}
+
+std::optional<SubSatelliteDay> subSatelliteDay(const orbit::Elements &elements, double utcSeconds)
+{
+    orbit::Sgp4 propagator(elements);
+    const auto below = [&](double at) -> std::optional<calc::GeodeticPoint> {
+        const orbit::EarthFixed place = orbit::earthFixedPosition(propagator, at);
+        if (!place.ok())
+            return std::nullopt;
+        return calc::subSatellitePoint({place.position.x, place.position.y, place.position.z});
+    };
+    const auto now = below(utcSeconds);
+    if (!now)
+        return std::nullopt;
+    SubSatelliteDay result{*now, std::abs(now->latitude)};
+    constexpr int intervals = 720;  // two minutes each
+    for (int k = 0; k <= intervals; ++k)
+        if (const auto point = below(utcSeconds - day / 2 + k * (day / intervals)))
+            result.latitudeSwing = std::max(result.latitudeSwing, std::abs(point->latitude));
+    return result;
+}
+
+std::string subSatelliteText(const SubSatelliteDay &day, std::string_view separator, language::Language language)
+{
+    // To a tenth, a minus sign before the west, and no "−0,0".
+    const auto degrees = [&](double value) {
+        const long long tenths = std::llround(value * 10);
+        std::string text = std::to_string(std::llabs(tenths) / 10) + std::string(separator) +
+                           std::to_string(std::llabs(tenths) % 10) + "°";
+        return tenths < 0 ? "−" + text : text;
+    };
+    if (std::llround(day.latitudeSwing * 10) == 0)
+        return language::fillIn(words::fromElements, language, degrees(day.now.longitude));
+    return language::fillIn(words::fromElementsSwinging, language, degrees(day.now.longitude),
+                            degrees(day.latitudeSwing));
 }
 
 DaySwing daySwing(Ephemeris &ephemeris, std::size_t index, double latitude, double longitude, double mask,

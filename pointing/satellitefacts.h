@@ -14,6 +14,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pointing {
@@ -54,6 +55,22 @@ std::string elementsAgeText(double ageDays, language::Language language = langua
 // "I-4 F1 nie jest satelitą geostacjonarnym (14,2 obiegu na dobę): …"
 std::string notGeostationaryText(const SatelliteEntry &satellite, std::string_view separator = ",",
                                  language::Language language = language::Language::Polish);
+
+// Where its elements put a satellite: the point below it at the moment, and
+// how far it swings north and south of the equator over the 24 hours centred
+// on the moment (the largest latitude either way, worked out every two
+// minutes): a geostationary satellite's drift that its slot on the list does
+// not show. Nothing when the elements give no position at the moment.
+struct SubSatelliteDay {
+    calc::GeodeticPoint now;
+    double latitudeSwing = 0;  // degrees, 0..90
+};
+std::optional<SubSatelliteDay> subSatelliteDay(const orbit::Elements &elements, double utcSeconds);
+// "−124,7° (z elementów)", and for an inclined orbit, whose latitude swings
+// a tenth of a degree or more, "−124,7°, szer. ±3,3° (z elementów)"; to a
+// tenth, with `separator`.
+std::string subSatelliteText(const SubSatelliteDay &day, std::string_view separator = ",",
+                             language::Language language = language::Language::Polish);
 
 // A satellite's day at the ship: its lowest and highest elevation over the
 // 24 hours centred on the moment, to a tenth, and how many of those hours it

@@ -268,6 +268,10 @@ inline constexpr Phrase notGeostationary{
     "%1 nie jest satelitą geostacjonarnym (%2 obiegu na dobę): oceniany tam, gdzie jest teraz",
     "%1 is not a geostationary satellite (%2 revolutions a day): judged where it is now"};
 inline constexpr Phrase noPosition{"%1: elementy nie dają pozycji (%2)", "%1: its elements give no position (%2)"};
+// The point below a satellite from its elements. %1: the longitude, %2: the
+// largest latitude over the day, both with their degree signs.
+inline constexpr Phrase fromElements{"%1 (z elementów)", "%1 (from elements)"};
+inline constexpr Phrase fromElementsSwinging{"%1, szer. ±%2 (z elementów)", "%1, lat. ±%2 (from elements)"};
 
 // The typed polarisation: the words the dialog reads and writes.
 inline constexpr Phrase circularWord{"kołowa", "circular"};
@@ -316,7 +320,8 @@ inline constexpr const Phrase *all[] = {
     &zoneRow, &satelliteRow, &rowWithoutStart, &rowWithoutEnd, &rowWithoutElevation, &rowWithoutLongitude,
     &rowLongitudeNotDegrees,
     &offsetNotDegrees, &offsetOutOfRange, &elementsAge, &elementsAgeOne, &elementsAhead, &elementsAheadOne,
-    &elementsFresh, &elementsOld, &notGeostationary, &noPosition, &circularWord, &linearWord,
+    &elementsFresh, &elementsOld, &notGeostationary, &noPosition, &fromElements, &fromElementsSwinging,
+    &circularWord, &linearWord,
     &rowPolarisationUnknown, &importFrom, &importJoined, &importAdded, &importNoRoom, &importRefused,
     &importCannotOpen,
 };

@@ -23,8 +23,10 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <initializer_list>
@@ -45,6 +47,11 @@ std::string utf8(const QString &text)
 // The columns that hold numbers, right-aligned.
 constexpr std::initializer_list<int> zoneNumberColumns = {TypedProblem::from, TypedProblem::to, TypedProblem::elevation};
 constexpr std::initializer_list<int> satelliteNumberColumns = {TypedProblem::longitude};
+// After the elements' age, not typed in either: where the elements put the
+// satellite now.
+constexpr int positionColumn = TypedProblem::elements + 1;
+// The satellites' table at its narrowest, as the form has it.
+constexpr int leastTableWidth = 360;
 
 const QColor problemCell{0xf8, 0xd0, 0xd0};
 
@@ -152,8 +159,8 @@ void ZonesDialog::fillSatelliteRows(const std::vector<TypedSatellite> &satellite
     table->setCurrentCell(table->rowCount() > 0 ? 0 : -1, 0);
 }
 
-// The row's elements, kept, and their age in its last cell, which is not
-// typed in.
+// The row's elements, kept, their age and where they put the satellite now
+// in its last two cells, which are not typed in.
 void ZonesDialog::setElements(int row, const std::optional<orbit::Elements> &elements)
 {
     QTableWidget *table = ui->satellitesTable;
@@ -165,7 +172,41 @@ void ZonesDialog::setElements(int row, const std::optional<orbit::Elements> &ele
         item->setData(Qt::UserRole, int(elements_.size() - 1));
     }
     table->setItem(row, TypedProblem::elements, item);
+    auto *position = new QTableWidgetItem;
+    position->setFlags(position->flags() & ~Qt::ItemIsEditable);
+    position->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    table->setItem(row, positionColumn, position);
     showElementsAge(row);
+    fitSatelliteColumns();
+}
+
+// The position column only while a satellite of the list has elements, and
+// then the table as wide as its columns, the window wider with it where it
+// must be.
+void ZonesDialog::fitSatelliteColumns()
+{
+    QTableWidget *table = ui->satellitesTable;
+    bool any = false;
+    for (int row = 0; row < table->rowCount() && !any; ++row)
+        any = elementsOf(row).has_value();
+    table->setColumnHidden(positionColumn, !any);
+    int width = leastTableWidth;
+    if (any) {
+        const QHeaderView *header = table->horizontalHeader();
+        width = 2 * table->frameWidth() + table->verticalHeader()->sizeHint().width() +
+                table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table);
+        // A cell's text and the margins a view's item draws beside it.
+        const int margins = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+        for (int column = 0; column < table->columnCount(); ++column) {
+            int widest = header->sectionSizeHint(column);
+            for (int row = 0; row < table->rowCount(); ++row)
+                if (const QTableWidgetItem *item = table->item(row, column))
+                    widest = std::max(widest, table->fontMetrics().horizontalAdvance(item->text()) + margins);
+            width += widest;
+        }
+        width = std::max(width, leastTableWidth);
+    }
+    table->setMinimumWidth(width);
 }
 
 std::optional<orbit::Elements> ZonesDialog::elementsOf(int row) const
@@ -183,12 +224,21 @@ void ZonesDialog::showElementsAge(int row)
         return;
     const QSignalBlocker blocker(ui->satellitesTable);
     const std::optional<orbit::Elements> elements = elementsOf(row);
+    QTableWidgetItem *position = ui->satellitesTable->item(row, positionColumn);
     if (!elements) {
         item->setText(tr("brak", "no elements"));
         item->setToolTip(tr("Satelita stoi na swojej długości geograficznej na orbicie geostacjonarnej."));
+        if (position)
+            position->setText(QString());
         return;
     }
-    item->setText(fromUtf8(elementsAgeText(orbit::ageDays(*elements, nowUtc()), language::current())));
+    const double now = nowUtc();
+    if (position) {
+        const std::optional<SubSatelliteDay> day = subSatelliteDay(*elements, now);
+        position->setText(day ? fromUtf8(subSatelliteText(*day, platform::regionalDecimalSeparator(), language::current()))
+                              : tr("brak pozycji", "the elements give none"));
+    }
+    item->setText(fromUtf8(elementsAgeText(orbit::ageDays(*elements, now), language::current())));
     item->setToolTip(tr("Elementy orbitalne z %1, numer katalogowy %2.")
                          .arg(QDateTime::fromMSecsSinceEpoch(qint64(std::llround(elements->epoch.unixSeconds() * 1000)),
                                                              QTimeZone::utc())
@@ -318,7 +368,10 @@ void ZonesDialog::describeColumns()
                    tr("Puste: kołowa (satelity pasma L). Dla polaryzacji liniowej (pasmo Ku): liniowa, z własnym "
                       "przesunięciem satelity w stopniach, np. liniowa 3,5."),
                    tr("Wiek elementów orbitalnych satelity, które podaje import; bez nich satelita stoi na swojej "
-                      "długości geograficznej. Starsze niż 30 dni są oznaczone.")});
+                      "długości geograficznej. Starsze niż 30 dni są oznaczone."),
+                   tr("Gdzie elementy orbitalne stawiają satelitę teraz: długość geograficzna punktu pod nim, a przy "
+                      "orbicie nachylonej także, do jakiej szerokości geograficznej odchodzi na północ i południe w "
+                      "ciągu doby. Ocenia się go tam, a nie na długości z listy.")});
 }
 
 // Every text in the language just chosen: the form's own, and those the
@@ -333,6 +386,7 @@ void ZonesDialog::putTextsInLanguage()
     showPolarisationsInLanguage(ui->satellitesTable);
     for (int row = 0; row < ui->satellitesTable->rowCount(); ++row)
         showElementsAge(row);
+    fitSatelliteColumns();
     if (importReport_)
         ui->importLine->setText(fromUtf8(importReport_->in(language::current())));
     check();
@@ -636,6 +690,8 @@ void ZonesDialog::removeRow(QTableWidget *table)
     if (row < 0)
         return;
     table->removeRow(row);
+    if (table == ui->satellitesTable)
+        fitSatelliteColumns();
     if (const int rows = table->rowCount(); rows > 0) {
         const int column = table->currentColumn();
         table->setCurrentCell(row < rows ? row : rows - 1, column < 0 ? 0 : column);

@@ -85,6 +85,7 @@ private:
     void setElements(int row, const std::optional<orbit::Elements> &elements);
     std::optional<orbit::Elements> elementsOf(int row) const;
     void showElementsAge(int row);
+    void fitSatelliteColumns();
     void importElements();
     void joinElements(const std::string &file, const std::vector<orbit::Elements> &sets);
 

@@ -19,6 +19,7 @@
 #include "voyage/voyagewindow.h"
 #include "windowtest.h"
 
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -110,6 +111,25 @@ class LanguagesTest : public QObject {
 
 private slots:
     void init() { p = std::make_unique<ProgramUnderTest>(); }
+
+    // Qt's own texts (standard buttons, file dialogs) are Polish from the
+    // first language applied, as the program starts in Polish; English
+    // after a switch, Polish again after the switch back. First of the
+    // tests, so that the process has applied no language before it.
+    void qtsOwnTextsInTheLanguageFromTheFirst()
+    {
+        const auto cancel = [] {
+            QDialogButtonBox box(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+            return box.button(QDialogButtonBox::Cancel)->text();
+        };
+        walk::switchTo(language::Language::Polish);
+        QCOMPARE(cancel(), QStringLiteral("Anuluj"));
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "File &name:"), QStringLiteral("Nazwa &pliku:"));
+        walk::switchTo(language::Language::English);
+        QCOMPARE(cancel(), QStringLiteral("Cancel"));
+        walk::switchTo(language::Language::Polish);
+        QCOMPARE(cancel(), QStringLiteral("Anuluj"));
+    }
     void cleanup()
     {
         walk::switchTo(language::Language::Polish);

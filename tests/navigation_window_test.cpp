@@ -382,10 +382,17 @@ private slots:
         installation.satellites = {{"IOR", 64.5, "", {}, e}, {"E7B", 7, "Ku", {true, 3.5}}, {"AOR-E", -15.5, ""}};
         QVERIFY(!nav().setInstallation(installation));
 
-        Multiplexer mux(epoch("120000.00", 87.0));
-        connectTo(mux);
+        // Before any fix: the elements' epoch and where they put it now.
         nav().showTracking();
         navigation::TrackingWindow &window = nav().trackingWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QString beforeFix = child<QLabel>(&window, "orbitsValue")->text();
+        QVERIFY2(beforeFix.startsWith(QStringLiteral("IOR: elementy orbitalne z 2026-12-10T00:00:00Z; teraz nad ")) &&
+                     beforeFix.endsWith(QStringLiteral(" (z elementów)")),
+                 qPrintable(beforeFix));
+
+        Multiplexer mux(epoch("120000.00", 87.0));
+        connectTo(mux);
         QTRY_VERIFY(child<QLabel>(&window, "trueElevationSat1")->text() != QStringLiteral("—"));
         const double when = 1796860800 + 6 * 86400 + 12 * 3600;  // the fix: 16.12.2026 12:00:00
         const auto declination = magnetic::declinationAt(epochLatitude, epochLongitude, when);
@@ -401,7 +408,11 @@ private slots:
                  navigation::tenthsOfDegree(calc::polarisationSkew(station, calc::geostationaryPoint(7), 3.5), sep));
         QCOMPARE(child<QLabel>(&window, "skewAore")->text(), QStringLiteral("kołowa"));
         const QString orbits = child<QLabel>(&window, "orbitsValue")->text();
-        QVERIFY2(orbits.startsWith(QStringLiteral("IOR: elementy sprzed 6 dni; w ciągu doby elewacja od ")), qPrintable(orbits));
+        // Where the elements put it at the fix's time (python3-sgp4: 64.498° E,
+        // 3.78° S, at most 4.02° either side of the equator over the day).
+        QVERIFY2(orbits.startsWith(QStringLiteral("IOR: elementy sprzed 6 dni; teraz nad 64,5°, szer. ±4,0° (z "
+                                                  "elementów); w ciągu doby elewacja od ")),
+                 qPrintable(orbits));
         QVERIFY2(orbits.endsWith(QStringLiteral(" h poniżej maski")), qPrintable(orbits));
         // Judged where the elements put it then, not on its slot.
         pointing::Ephemeris ephemeris(installation.satellites);

@@ -163,6 +163,42 @@ TEST(OrbitTle, DesignatorsBetweenTheTwoForms)
     EXPECT_EQ(orbit::designatorToTle("NOT KNOWN"), std::nullopt);
 }
 
+// The exponent fields (the mean motion's second derivative and BSTAR): the
+// sign, five digits after an assumed point and the power of ten with its own
+// sign, positive powers as well as negative, read as the same double the
+// decimal gives, and written so that they read back the same.
+TEST(OrbitTle, ExponentFieldsWithEitherSignOfThePower)
+{
+    struct Case {
+        const char *field;
+        double value;
+    };
+    const Case cases[] = {
+        {" 12345+1", 1.2345},    {"-12345+1", -1.2345},   {" 12345-1", 0.012345}, {"+12345-5", 0.12345e-5},
+        {" 50000+0", 0.5},       {"-99999+9", -99999e4},  {" 10000+2", 10},       {" 23768-4", 0.23768e-4},
+        {" 00000+0", 0},         {"-00000-0", 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.field);
+        const auto set = orbit::parseTle(overwrite(overwrite(leoLine1, 45, c.field).c_str(), 54, c.field), leoLine2);
+        ASSERT_TRUE(set.ok()) << set.error().text();
+        EXPECT_EQ(set->meanMotionDdot, c.value);
+        EXPECT_EQ(set->bstar, c.value);
+        if (c.value == 0)
+            continue;
+        // Written anew (a blank for a plus, "-0" for a power of nought)
+        // and read back as the same values.
+        Elements changed = *set;
+        changed.tle = {};
+        const auto lines = orbit::writeTle(changed);
+        ASSERT_TRUE(lines);
+        const auto back = orbit::parseTle((*lines)[0], (*lines)[1]);
+        ASSERT_TRUE(back.ok()) << (*lines)[0];
+        EXPECT_EQ(back->meanMotionDdot, c.value) << (*lines)[0];
+        EXPECT_EQ(back->bstar, c.value) << (*lines)[0];
+    }
+}
+
 TEST(OrbitTle, EveryVerificationSetRoundTrips)
 {
     // The suite's 33 sets in all their spellings (a blank designator and
@@ -531,6 +567,31 @@ TEST(OrbitOmm, JsonArraysOfObjects)
     };
     for (const Case &c : cases)
         EXPECT_EQ(errorOf(c.text, "omm.json"), c.error) << c.text;
+}
+
+// A JSON number in each of the grammar's spellings, the exponent's "e" in
+// either case, is read as the double its decimal names.
+TEST(OrbitOmm, JsonNumbersInEverySpelling)
+{
+    for (const char *bstar : {"1.2E-4", "1.2e-4", "12E-5", "1.2E-04", "0.00012", "1.2E-4 ", "0.12e-3", "1.2E+0"}) {
+        SCOPED_TRACE(bstar);
+        const std::string json =
+            std::string(R"([{"OBJECT_NAME":"A","EPOCH":"2024-05-29T12:15:00","MEAN_MOTION":1.0027174E0,)") +
+            R"("ECCENTRICITY":2.92E-4,"INCLINATION":3.314,"RA_OF_ASC_NODE":80.387,"ARG_OF_PERICENTER":256.604,)" +
+            R"("MEAN_ANOMALY":189.953,"NORAD_CAT_ID":28628,"MEAN_MOTION_DOT":-6E-8,"BSTAR":)" + bstar + "}]";
+        const auto file = readElements(json, "omm.json");
+        ASSERT_TRUE(file.ok()) << file.error().text();
+        const Elements &e = file->sets.at(0);
+        EXPECT_EQ(e.bstar, std::string_view(bstar) == "1.2E+0" ? 1.2 : 1.2e-4);
+        EXPECT_EQ(e.meanMotion, 1.0027174);
+        EXPECT_EQ(e.eccentricity, 0.000292);
+        EXPECT_EQ(e.meanMotionDot, -6e-8);
+    }
+    // What the grammar does not allow stays refused, whatever the case.
+    for (const char *bad : {"1.2E", "1.2E-", "E-4", "1.2F-4", ".12E-3"}) {
+        const std::string json = std::string(R"([{"EPOCH":"2024-05-29T12:15:00","BSTAR":)") + bad + "}]";
+        EXPECT_TRUE(errorOf(json, "omm.json").starts_with("omm.json, wiersz 1: zła składnia JSON")) << bad;
+    }
 }
 
 TEST(OrbitOmm, AnOmmSetWrittenAsTleAndReadBack)

@@ -160,6 +160,73 @@ TEST(SatelliteFacts, SkewMagneticAzimuthAndAge)
     EXPECT_NEAR(facts.satellites[0].subSatellite->latitude, 0, 0.5);  // the Moon and the Sun tilt its orbit
 }
 
+// Where the elements put a satellite, whatever its slot on the list says:
+// geostationary sets made to stand near a longitude at the epoch, one on the
+// equator and three inclined, whose latitude swings by about their
+// inclination over the day; and one in low orbit, which passes over the
+// latitudes up to its inclination in a day. The figures are python3-sgp4's
+// for the same sets (WGS-72 and its own sidereal time, the point on the
+// WGS-84 ellipsoid).
+TEST(SatelliteFacts, SubSatellitePointNowAndTheDaysLatitudeSwing)
+{
+    struct Case {
+        double slot, inclination;
+        double latitude, longitude, swing, longitudeADayLater;
+    };
+    const Case cases[] = {
+        {64.5, 0, 0.0032, 64.5070, 0.0107, 64.5043},
+        {-124.7, 3.3, -2.3467, -124.7799, 3.2956, -124.7818},
+        {143.5, 5, 3.6214, 143.5793, 4.9989, 143.5756},
+        {-179.9, 1.5, 0.2455, -179.9413, 1.4927, -179.9439},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.slot) + " " + std::to_string(c.inclination));
+        const orbit::Elements elements = inclinedAt(c.slot, c.inclination);
+        const auto place = pointing::subSatelliteDay(elements, epoch2026Dec01);
+        ASSERT_TRUE(place);
+        EXPECT_NEAR(place->now.latitude, c.latitude, 0.005);
+        EXPECT_NEAR(place->now.longitude, c.longitude, 0.005);
+        EXPECT_NEAR(place->latitudeSwing, c.swing, 0.005);
+        const auto later = pointing::subSatelliteDay(elements, epoch2026Dec01 + day);
+        ASSERT_TRUE(later);
+        EXPECT_NEAR(later->now.longitude, c.longitudeADayLater, 0.005);
+    }
+
+    orbit::Elements low = inclinedAt(0, 51.6);
+    low.meanMotion = 15.5;
+    const auto leo = pointing::subSatelliteDay(low, epoch2026Dec01);
+    ASSERT_TRUE(leo);
+    EXPECT_NEAR(leo->now.latitude, -8.0231, 0.005);
+    EXPECT_NEAR(leo->now.longitude, 3.7545, 0.005);
+    EXPECT_NEAR(leo->latitudeSwing, 51.7554, 0.005);  // the ellipsoid's normal: above the inclination
+
+    // Elements that give no position then: nothing.
+    orbit::Elements decayed = low;
+    decayed.meanMotion = 17.5;  // below the ground
+    EXPECT_FALSE(pointing::subSatelliteDay(decayed, epoch2026Dec01));
+}
+
+TEST(SatelliteFacts, SubSatellitePointInWords)
+{
+    struct Case {
+        double longitude, swing;
+        const char *separator, *polish, *english;
+    };
+    const Case cases[] = {
+        {-124.66, 3.34, ",", "−124,7°, szer. ±3,3° (z elementów)", "−124,7°, lat. ±3,3° (from elements)"},
+        {-124.66, 0.04, ".", "−124.7° (z elementów)", "−124.7° (from elements)"},
+        {64.5, 0.06, ",", "64,5°, szer. ±0,1° (z elementów)", "64,5°, lat. ±0,1° (from elements)"},
+        {-0.04, 0, ",", "0,0° (z elementów)", "0,0° (from elements)"},
+        {179.96, 51.83, ".", "180.0°, szer. ±51.8° (z elementów)", "180.0°, lat. ±51.8° (from elements)"},
+        {-5.06, 0, ",", "−5,1° (z elementów)", "−5,1° (from elements)"},
+    };
+    for (const Case &c : cases) {
+        const pointing::SubSatelliteDay place{{0, c.longitude}, c.swing};
+        EXPECT_EQ(pointing::subSatelliteText(place, c.separator, Language::Polish), c.polish);
+        EXPECT_EQ(pointing::subSatelliteText(place, c.separator, Language::English), c.english);
+    }
+}
+
 TEST(SatelliteFacts, ElementsAgeInWords)
 {
     struct Case {

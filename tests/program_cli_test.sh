@@ -1,7 +1,8 @@
 #!/bin/sh
 # The program's command line as a user meets it: --help and --version answer
-# and end, in the language asked for; what it does not know is refused with
-# the usage and status 2, before any window opens.
+# and end, in the language asked for or else the one kept in the settings
+# file; what it does not know is refused with the usage and status 2, before
+# any window opens.
 # Usage: program_cli_test.sh INMARSAT-B VERSION
 set -u
 program=$1
@@ -44,6 +45,17 @@ expect 2 "" "--language: Po --language brak języka: pl albo en." -- --language
 expect 2 "" "Za dużo plików: „a.rtz” i „b.rtz”" -- a.rtz b.rtz
 expect 2 "" "Plik trasy podano dwa razy: w --route i jako „b.rtz”." -- --route a.rtz b.rtz
 expect 2 "" "--nmea: " -- --nmea nothing:at:all
+# The language kept in the settings file, when the command line names none;
+# a --language named there wins.
+mkdir -p "$dir/inmarsat-b"
+printf '[program]\nlanguage=en\n' >"$dir/inmarsat-b/inmarsat-b.conf"
+expect 0 "Usage: inmarsat-b [OPTIONS] [ROUTE-FILE]" "" -- --help
+expect 2 "" "Unknown option “--bogus”." -- --bogus
+expect 0 "Użycie: inmarsat-b [OPCJE] [PLIK-TRASY]" "" -- --language pl --help
+printf '[program]\nlanguage=pl\n' >"$dir/inmarsat-b/inmarsat-b.conf"
+expect 0 "Użycie: inmarsat-b [OPCJE] [PLIK-TRASY]" "" -- --help
+expect 0 "Usage: inmarsat-b [OPTIONS] [ROUTE-FILE]" "" -- --language=en --help
+rm -r "$dir/inmarsat-b"
 # The usage follows a refusal.
 "$program" --bogus 2>&1 >/dev/null | grep -q -- "--language pl|en" ||
   { echo "FAIL: no usage after a refusal"; failed=$((failed + 1)); }

@@ -2,8 +2,11 @@
 // read are kept, each that does not is named with its number), and that what
 // the program writes reads back the same.
 #include "navigation/settingsfile.h"
+#include "orbit/elementsfile.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using navigation::readSettings;
 using navigation::Settings;
@@ -210,4 +213,44 @@ TEST(SettingsFile, PolarisationAndElementsReadBack)
     EXPECT_EQ(bad.problemsInBoth[2].english,
               "line 3: orbital elements of satellite “POR”, which is not on the list; left out");
     EXPECT_FALSE(bad.settings.installation.satellites.front().elements);
+}
+
+// An angle of the elements just short of a full turn is written as
+// "360.0000", as the element lines' columns round it, and the file the
+// program wrote reads back with the satellite's elements in it.
+TEST(SettingsFile, ElementsWithAnAngleRoundedUpToAFullTurnReadBack)
+{
+    const auto base = orbit::parseTle("1 26900U 01039A   06106.74503247  .00000045  00000-0  10000-3 0  8290",
+                                      "2 26900   0.0164 266.5378 0003319  86.1794 182.2590  1.00273847 16981");
+    ASSERT_TRUE(base.ok()) << base.error().text();
+    struct Case {
+        const char *angle;
+        double orbit::Elements::*field;
+        std::size_t column;  // where it stands on line 2, from 0
+    };
+    const Case cases[] = {{"node", &orbit::Elements::raan, 17},
+                          {"argument of perigee", &orbit::Elements::argumentOfPerigee, 34},
+                          {"mean anomaly", &orbit::Elements::meanAnomaly, 43}};
+    for (const Case &c : cases) {
+        for (double degrees : {359.99996, 359.99999, 360.0}) {
+            SCOPED_TRACE(std::string(c.angle) + " " + std::to_string(degrees));
+            orbit::Elements elements = *base;
+            elements.tle = {};
+            elements.*c.field = degrees;
+            Settings settings;
+            settings.installation.satellites = {{"I-4 F1", 143.5, "", {}, elements}};
+            const std::string text = navigation::writeSettings(settings);
+            const std::size_t line2 = text.find("|2 26900 ");
+            ASSERT_NE(line2, std::string::npos) << text;
+            EXPECT_EQ(text.substr(line2 + 1 + c.column, 8), "360.0000") << text;
+
+            const navigation::SettingsReading back = readSettings(text);
+            EXPECT_TRUE(back.problems.empty()) << joined(back.problems);
+            ASSERT_EQ(back.settings.installation.satellites.size(), 1u);
+            const auto &read = back.settings.installation.satellites[0].elements;
+            ASSERT_TRUE(read);
+            EXPECT_NEAR(std::remainder((*read).*c.field - degrees, 360.0), 0, 1e-4);
+            EXPECT_EQ(read->meanMotion, base->meanMotion);
+        }
+    }
 }

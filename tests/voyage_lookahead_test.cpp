@@ -86,6 +86,24 @@ std::size_t indexOf(const AheadResult &result, const std::string &name)
     return 0;
 }
 
+// A nearly circular orbit (its node at 80°, its perigee at 270°) of
+// `motion` revolutions a day, with the mean anomaly `anomaly` at `epoch`.
+orbit::Elements elementsOf(const char *name, double epoch, double motion, double inclination, double anomaly)
+{
+    orbit::Elements e;
+    e.name = name;
+    e.catalogueNumber = 99002;
+    e.designator = "26002A";
+    e.epoch = orbit::Epoch::fromUnixSeconds(epoch);
+    e.meanMotion = motion;
+    e.eccentricity = 0.0002;
+    e.inclination = inclination;
+    e.raan = 80;
+    e.argumentOfPerigee = 270;
+    e.meanAnomaly = anomaly;
+    return e;
+}
+
 } // namespace
 
 TEST(LookAhead, JudgesEachSampleAsAFixWithTheLegsCourseForTheHeading)
@@ -445,17 +463,9 @@ TEST(LookAhead, WritesTheCsvHeadersInEitherLanguageAndTheSamplesAlike)
 // never be lost. The calculator gives no figures for it.
 TEST(LookAhead, ASatelliteFromElementsSwingsDaily)
 {
-    orbit::Elements e;
-    e.name = "IOR";
-    e.catalogueNumber = 99002;
-    e.designator = "26002A";
-    e.epoch = orbit::Epoch::fromUnixSeconds(tenAM - 86400);
-    e.meanMotion = 1.0027379;
-    e.eccentricity = 0.0002;
-    e.inclination = 5;
-    e.raan = 80;
-    e.argumentOfPerigee = 270;
-    e.meanAnomaly = std::fmod(orbit::gmstAt(tenAM - 86400) * 180 / std::numbers::pi + 64.5 - 350 + 720, 360);
+    const orbit::Elements e =
+        elementsOf("IOR", tenAM - 86400, 1.0027379, 5,
+                   std::fmod(orbit::gmstAt(tenAM - 86400) * 180 / std::numbers::pi + 64.5 - 350 + 720, 360));
     pointing::Installation installation;
     installation.mask = 9;
     installation.satellites = {{"IOR", 64.5, "", {}, e}};
@@ -482,4 +492,37 @@ TEST(LookAhead, ASatelliteFromElementsSwingsDaily)
     EXPECT_GE(stretches, 2u);  // one a day
     for (const AheadEvent &event : fixed->events)
         EXPECT_NE(event.kind, AheadEvent::Kind::NoSatellite);
+}
+
+// A satellite from elements far from one revolution a day, here one in low
+// orbit, moves too fast to be propagated every half hour and interpolated
+// between, as the near-geostationary ones are: at every sample it is where
+// SGP4 puts it at the sample's own time, as seen from the sample's position.
+TEST(LookAhead, ASatelliteInLowOrbitIsPropagatedAtEachSample)
+{
+    const orbit::Elements e = elementsOf("NISKI", tenAM - 3600, 15.5, 51.6, 0);
+    ASSERT_FALSE(orbit::nearGeostationary(e));
+    pointing::Installation installation;
+    installation.satellites = {{"NISKI", 18, "", {}, e}, {"IOR", 64.5, ""}};
+    const auto result = voyage::lookAhead(sailing(boxOffGdansk, 10), installation, 5, ",");
+    ASSERT_TRUE(result);
+    ASSERT_GT(result->samples.size(), 30u);
+
+    orbit::Sgp4 sgp4(e);
+    double worstElevation = 0, worstAzimuth = 0;
+    for (std::size_t i = 0; i < result->samples.size(); ++i) {
+        const voyage::Sample &where = result->samples[i].where;
+        const orbit::EarthFixed place = orbit::earthFixedPosition(sgp4, where.time);
+        ASSERT_TRUE(place.ok());
+        const calc::LookAngle expected = calc::Station(where.latitude, where.longitude)
+                                             .lookAt({place.position.x, place.position.y, place.position.z});
+        const calc::LookAngle &shown = result->satellite(i, 0).shown;
+        worstElevation = std::max(worstElevation, std::abs(shown.elevation - expected.elevation));
+        // The azimuth straight overhead says little; elsewhere it counts.
+        if (expected.elevation < 85)
+            worstAzimuth = std::max(worstAzimuth, std::abs(std::remainder(shown.azimuth - expected.azimuth, 360.0)));
+    }
+    // The figures are to a tenth.
+    EXPECT_LE(worstElevation, 0.051);
+    EXPECT_LE(worstAzimuth, 0.051);
 }

@@ -108,17 +108,25 @@ inline void pressAccessKey(Qt::Key key)
     QTest::keyClick(QApplication::activeWindow()->windowHandle(), key, Qt::AltModifier);
 }
 
+// The program's settings file in `folder` from now on (on Windows, in Qt's
+// folder for tests).
+inline void keepSettingsIn(const QTemporaryDir &folder)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(folder);
+    QStandardPaths::setTestModeEnabled(true);
+#else
+    qputenv("XDG_CONFIG_HOME", folder.path().toLocal8Bit());
+#endif
+}
+
 // Runs the test class `Test` with the program's settings file in a folder of
 // the test's own, which goes when it ends.
 template <typename Test>
 int runWithSettingsOfItsOwn(int argc, char *argv[])
 {
     QTemporaryDir config;
-#ifdef Q_OS_WIN
-    QStandardPaths::setTestModeEnabled(true);
-#else
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-#endif
+    keepSettingsIn(config);
     QApplication application(argc, argv);
     Test test;
     return QTest::qExec(&test, argc, argv);

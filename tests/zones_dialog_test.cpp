@@ -4,24 +4,29 @@
 // settings file's problems show once; the sky view judges the satellites with
 // the zones as they are being typed; and all of it in English and back.
 #include "languagewalk.h"
+#include "orbit/frames.h"
 #include "platform/application.h"
 #include "pointing/judgement.h"
 #include "pointing/skyview.h"
 #include "pointing/zonesdialog.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QFile>
+#include <QHeaderView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -197,6 +202,10 @@ private slots:
         QCOMPARE(d.satellites->rowCount(), 5);
         QVERIFY(d.satellites->item(2, TypedProblem::elements)->text().startsWith(QStringLiteral("elementy ")));
         QCOMPARE(d.satellites->item(0, TypedProblem::elements)->text(), QStringLiteral("brak"));
+        QVERIFY2(d.satellites->item(2, TypedProblem::elements + 1)->text().endsWith(QStringLiteral("(z elementów)")),
+                 qPrintable(d.satellites->item(2, TypedProblem::elements + 1)->text()));
+        QVERIFY2(d.satellites->item(4, TypedProblem::elements + 1)->text().endsWith(QStringLiteral("(z elementów)")),
+                 qPrintable(d.satellites->item(4, TypedProblem::elements + 1)->text()));
         QCOMPARE(d.satellites->item(4, TypedProblem::name)->text(), QStringLiteral("I-4 F1"));
         // The same number under another name joins the row that has it.
         QByteArray renamed = other;
@@ -218,6 +227,66 @@ private slots:
         QVERIFY(saved.satellites[2].elements && saved.satellites[2].elements->catalogueNumber == 25544);
         QVERIFY(!saved.satellites[0].elements);
         QVERIFY(saved.satellites[4].elements && saved.satellites[4].elements->catalogueNumber == 28628);
+    }
+
+    // A satellite with elements that put it far from its slot on the list:
+    // the list's longitude stays as typed, and the last column says where
+    // the elements put it now and how far its latitude swings over the day,
+    // with the regional separator, in either language; a satellite without
+    // elements has nothing there.
+    void satelliteFromElementsWhereItIsNow()
+    {
+        struct BackInPolish {
+            ~BackInPolish() { walk::switchTo(language::Language::Polish); }
+        } backInPolish;
+        const double now = double(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
+        orbit::Elements e;
+        e.name = "IOR";
+        e.catalogueNumber = 99004;
+        e.designator = "26004A";
+        e.epoch = orbit::Epoch::fromUnixSeconds(now);
+        e.meanMotion = 1.0027379;
+        e.eccentricity = 0;
+        e.inclination = 3.3;
+        // At its ascending node now, above 124.7° W.
+        e.raan = std::fmod(orbit::gmstAt(now) * 180 / std::numbers::pi - 124.7 + 720, 360);
+        e.argumentOfPerigee = 0;
+        e.meanAnomaly = 0;
+        Installation installation = bridge();
+        QCOMPARE(installation.satellites[2].name, std::string("IOR"));
+        installation.satellites[2].elements = e;
+
+        Dialog d;
+        d.window.edit(installation, {});
+        QVERIFY(QTest::qWaitForWindowActive(&d.window));
+        constexpr int position = TypedProblem::elements + 1;
+        QCOMPARE(d.satellites->horizontalHeaderItem(position)->text(), QStringLiteral("Pozycja teraz"));
+        QCOMPARE(d.satellites->item(2, TypedProblem::longitude)->text(), QStringLiteral("64,5"));
+        QCOMPARE(d.satellites->item(2, position)->text(), QStringLiteral("−124,7°, szer. ±3,3° (z elementów)"));
+        QCOMPARE(d.satellites->item(0, position)->text(), QString());
+        QCOMPARE(walk::cutOff(&d.window), QStringList());
+
+        walk::switchTo(language::Language::English);
+        QCOMPARE(d.satellites->horizontalHeaderItem(position)->text(), QStringLiteral("Position now"));
+        QCOMPARE(d.satellites->item(2, position)->text(), QStringLiteral("−124,7°, lat. ±3,3° (from elements)"));
+        walk::switchTo(language::Language::Polish);
+        QCOMPARE(d.satellites->item(2, position)->text(), QStringLiteral("−124,7°, szer. ±3,3° (z elementów)"));
+
+        // Saved as it was: the list's longitude and the elements.
+        QTest::mouseClick(d.save, Qt::LeftButton);
+        QCOMPARE(d.accepted.size(), std::size_t(1));
+        QCOMPARE(d.accepted[0].satellites[2].longitude, 64.5);
+        QVERIFY(d.accepted[0].satellites[2].elements);
+
+        // Without elements on the list the column is not shown, and the
+        // window is as narrow as ever; with them it widens to show it.
+        Dialog plain;
+        plain.window.edit(bridge(), {});
+        QVERIFY(QTest::qWaitForWindowActive(&plain.window));
+        QVERIFY(plain.satellites->isColumnHidden(position));
+        QVERIFY(!d.satellites->isColumnHidden(position));
+        QVERIFY(plain.window.width() < d.window.width());
+        QVERIFY(d.satellites->horizontalHeader()->length() <= d.satellites->viewport()->width());
     }
 
     void initTestCase() { platform::prepareApplication(*qobject_cast<QApplication *>(QCoreApplication::instance())); }

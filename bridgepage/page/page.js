@@ -219,18 +219,20 @@ function screenBearing(s, view) {
   return view.heading !== null ? s.azimuth - view.heading : null;
 }
 
-function markShape(stateName, [x, y], parent) {
+// A satellite's mark at the origin of its group: a filled dot (usable), a
+// square (blocked), a triangle point down (below the mask), a hollow dot
+// (below the horizon).
+function markShape(stateName, parent) {
   const attributes = { class: "dot " + stateName };
   switch (stateName) {
-    case "blocked":  // a square
-      return svg("rect", { ...attributes, x: x - dot, y: y - dot, width: 2 * dot, height: 2 * dot }, parent);
-    case "belowMask": {  // a triangle, point down
+    case "blocked":
+      return svg("rect", { ...attributes, x: -dot, y: -dot, width: 2 * dot, height: 2 * dot }, parent);
+    case "belowMask": {
       const h = dot * 1.25;
-      return svg("polygon", { ...attributes, points: `${x - h},${y - h * 0.8} ${x + h},${y - h * 0.8} ${x},${y + h}` },
-        parent);
+      return svg("polygon", { ...attributes, points: `${-h},${-h * 0.8} ${h},${-h * 0.8} 0,${h}` }, parent);
     }
-    default:  // usable: a filled dot; below the horizon: a hollow one
-      return svg("circle", { ...attributes, cx: x, cy: y, r: dot }, parent);
+    default:
+      return svg("circle", { ...attributes, cx: 0, cy: 0, r: dot }, parent);
   }
 }
 
@@ -333,8 +335,9 @@ function drawSky(view) {
     const bearing = screenBearing(s, view);
     if (bearing === null) continue;
     const point = at(bearing, radiusFor(s.elevation));
-    if (s.recommended) svg("circle", { class: "to-use", cx: round(point[0]), cy: round(point[1]), r: dot + 4.5 }, root);
-    markShape(s.state, point.map(round), root);
+    const group = svg("g", { class: "sat", "data-name": s.name, transform: `translate(${pointText(point)})` }, root);
+    if (s.recommended) svg("circle", { class: "to-use", cx: 0, cy: 0, r: dot + 4.5 }, group);
+    markShape(s.state, group);
     labels.take({ x: point[0] - dot, y: point[1] - dot, w: 2 * dot, h: 2 * dot });
     placed.push([s, point]);
   }
@@ -375,6 +378,12 @@ function skyWords(view) {
 
 const byId = (id) => document.getElementById(id);
 
+// Only what changed, so that a screen reader hears only news.
+function setText(id, text) {
+  const element = byId(id);
+  if (element.textContent !== text) element.textContent = text;
+}
+
 function setLanguage(lang) {
   language = lang === "en" ? "en" : "pl";
   document.documentElement.lang = language;
@@ -395,9 +404,9 @@ function showState() {
   };
 
   const recommendation = s.recommendation || {};
-  byId("use-name").textContent = recommendation.satellite || say("none");
+  setText("use-name", recommendation.satellite || say("none"));
   byId("use-name").classList.toggle("none", !recommendation.satellite);
-  byId("use-text").textContent = recommendation.text || "";
+  setText("use-text", recommendation.text || "");
   byId("use-text").removeAttribute("data-text");
 
   byId("sky").replaceChildren(drawSky(view));

@@ -53,6 +53,8 @@ CalculatorGps::CalculatorGps(QWidget &calculator, const calc::CalculatorState &s
     connectionAction_ = new QAction(this);
     zonesAction_ = new QAction(this);
     voyageAction_ = new QAction(this);
+    bridgePageAction_ = new QAction(this);
+    bridgePageAction_->setVisible(false);
     nameActions();
     for (QAction *action : {fixAction_, trackingAction_, connectionAction_, zonesAction_, voyageAction_}) {
         action->setShortcutContext(Qt::WindowShortcut);
@@ -75,6 +77,10 @@ CalculatorGps::CalculatorGps(QWidget &calculator, const calc::CalculatorState &s
                 if (openVoyage_)
                     openVoyage_();
             }));
+    connect(bridgePageAction_, &QAction::triggered, this, platform::guarded([this] {
+                if (openBridgePage_)
+                    openBridgePage_();
+            }));
 
     menu_ = new QMenu(&calculator);
     menu_->setObjectName(QStringLiteral("navigationMenu"));
@@ -84,6 +90,7 @@ CalculatorGps::CalculatorGps(QWidget &calculator, const calc::CalculatorState &s
     menu_->addAction(connectionAction_);
     menu_->addAction(zonesAction_);
     menu_->addAction(voyageAction_);
+    menu_->addAction(bridgePageAction_);
     menu_->addSeparator();
     language::addLanguageMenu(menu_, [this](language::Language chosen) {
         if (chooseLanguage_)
@@ -113,6 +120,13 @@ void CalculatorGps::nameActions()
     connectionAction_->setText(tr("Połączenie &NMEA…"));
     zonesAction_->setText(tr("Strefy &zasłonięte…"));
     voyageAction_->setText(tr("Plan &podróży…"));
+    bridgePageAction_->setText(tr("Strona dla &mostka…"));
+}
+
+void CalculatorGps::setOpenBridgePage(std::function<void()> open)
+{
+    openBridgePage_ = std::move(open);
+    bridgePageAction_->setVisible(bool(openBridgePage_));
 }
 
 CalculatorGps::~CalculatorGps()

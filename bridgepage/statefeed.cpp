@@ -33,6 +33,9 @@ StateFeed::StateFeed(navigation::Navigation &navigation, QObject *parent) : QObj
     for (auto [timer, after] : {std::pair{&fixStale_, navigation::positionStaleAfterMs},
                                 std::pair{&headingStale_, navigation::headingStaleAfterMs}}) {
         timer->setSingleShot(true);
+        // Precise: a coarse timer may fire up to 5 % early, while the data is
+        // still fresh, and the page would never be told that it went stale.
+        timer->setTimerType(Qt::PreciseTimer);
         timer->setInterval(int(after) + 100);
         connect(timer, &QTimer::timeout, this, &StateFeed::changed);
     }

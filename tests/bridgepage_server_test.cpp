@@ -236,7 +236,7 @@ private slots:
         // A kept-alive connection left idle goes too.
         Client idle(port_);
         idle.send(request("/page.js"));
-        QCOMPARE(statusOf(idle.until("'use strict'")), 200);
+        QCOMPARE(statusOf(idle.until("\r\n\r\n")), 200);
         QTRY_VERIFY(idle.closed());
         QTRY_COMPARE(server_->connectionCount(), 0);
     }

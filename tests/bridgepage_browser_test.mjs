@@ -307,7 +307,7 @@ describe("the bridge page", { concurrency: true }, () => {
       for (const s of state.satellites) assert.ok(words.includes(`${s.name}: elewacja ${polishDegrees(s.elevation)}`), words);
       // The table, the position and its age.
       assert.deepEqual(await tableRows(page), state.satellites.map((s) => [s.name, polishDegrees(s.elevation)]));
-      assert.equal(await text(page, "#position"), state.fix.text);
+      assert.equal(await text(page, "#position"), state.fix.text.replace(/\s+/g, " "));
       assert.match(await text(page, "#position-age"), /^\d+ s temu$/);
       assert.equal(await bannerText(page), "");
       assert.deepEqual(page.problems, []);

@@ -413,7 +413,10 @@ function showState() {
   const words = byId("sky-words");
   words.replaceChildren(...skyWords(view).map((sentence) => html("p", "", sentence)));
 
-  byId("position").textContent = s.fix ? s.fix.text : say("noPosition");
+  // Latitude and longitude each kept whole on its line.
+  const position = s.fix ? s.fix.text.split(/\s{2,}/) : [say("noPosition")];
+  if (byId("position").textContent !== position.join(" "))
+    byId("position").replaceChildren(...position.flatMap((part, i) => [i ? " " : "", html("span", "coordinate", part)]));
   byId("heading").textContent = !heading ? say("noHeading")
     : heading.fresh === false ? say("staleHeading", degrees(heading.true)) : degrees(heading.true);
 

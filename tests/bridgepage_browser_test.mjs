@@ -8,7 +8,7 @@
 // puppeteer-core into. Run with `node --test`.
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
-import { spawn } from "node:child_process";
+import { execFileSync, spawn } from "node:child_process";
 import dgram from "node:dgram";
 import fs from "node:fs";
 import http from "node:http";
@@ -16,6 +16,7 @@ import net from "node:net";
 import os from "node:os";
 import path from "node:path";
 import { createRequire } from "node:module";
+import { fileURLToPath } from "node:url";
 
 const program = process.env.INMARSAT_B;
 const chromium = process.env.INMARSAT_CHROMIUM;
@@ -133,7 +134,7 @@ process.on("exit", () => {
 
 // The program on its own ports and settings folder, fed by a Feeder.
 class Program {
-  static async start({ language = "pl", ship = gdansk } = {}) {
+  static async start({ language = "pl", ship = gdansk, route = null } = {}) {
     const self = new Program();
     self.folder = fs.mkdtempSync(path.join(os.tmpdir(), "bridgepage-test-"));
     fs.mkdirSync(path.join(self.folder, "runtime"), { mode: 0o700 });
@@ -143,6 +144,12 @@ class Program {
     self.port = await freePort();
     self.udpPort = await freePort();
     self.language = language;
+    self.route = null;
+    if (route) {
+      // The route files that scripts/route-files.py writes.
+      execFileSync("python3", [fileURLToPath(new URL("../scripts/route-files.py", import.meta.url)), self.folder]);
+      self.route = path.join(self.folder, route);
+    }
     self.feeder = new Feeder(self.udpPort, ship);
     try {
       await self.run();
@@ -159,7 +166,7 @@ class Program {
   async run() {
     this.output = "";
     this.child = spawn(program, ["--web", `127.0.0.1:${this.port}`, "--nmea", `udp:127.0.0.1:${this.udpPort}`,
-      "--language", this.language], {
+      "--language", this.language, ...(this.route ? ["--route", this.route] : [])], {
       env: { ...process.env, QT_QPA_PLATFORM: "offscreen", LC_ALL: "pl_PL.UTF-8", XDG_CONFIG_HOME: this.folder,
         XDG_RUNTIME_DIR: path.join(this.folder, "runtime") },
       stdio: ["ignore", "pipe", "pipe"],
@@ -472,8 +479,8 @@ describe("the bridge page", { concurrency: true }, () => {
     }
   });
 
-  test("speaks English when the program does", async () => {
-    const prog = await Program.start({ language: "en" });
+  test("speaks English when the program does, and shows the voyage plan's next hand-over", async () => {
+    const prog = await Program.start({ language: "en", route: "channel-singapore.rtz" });
     try {
       await until("a fresh heading", async () => (await prog.state()).heading?.fresh);
       const page = await openPage(prog.url, { width: 1280, height: 800 });
@@ -487,6 +494,15 @@ describe("the bridge page", { concurrency: true }, () => {
       assert.match(await text(page, "#position-age"), /^\d+ s ago$/);
       assert.equal(await text(page, ".sky-svg .bow-label"), "BOW");
       assert.match(await page.$eval("#sky-words", (e) => e.textContent), /Sky view: bow up/);
+      // The route's first hand-over, months ahead; no stretch without a satellite on it.
+      const handover = state.voyage.handover;
+      assert.equal(await text(page, "#handover-row dt"), "Next hand-over");
+      assert.match(await text(page, "#handover .when"),
+        new RegExp(`^in \\d+ d( \\d+ h)?: ${handover.from} → ${handover.to}$`));
+      assert.match(await text(page, "#handover .where"), /^\d\d\.\d\d\. \d\d:\d\d UTC, /);
+      assert.ok((await text(page, "#handover .where")).endsWith(handover.where));
+      assert.equal(state.voyage.gap, null);
+      assert.equal(await page.$eval("#gap-row", (e) => e.hidden), true);
       assert.deepEqual(page.problems, []);
       await page.done();
     } finally {

@@ -3,6 +3,7 @@
 #include "bridgepage/bridgepagedialog.h"
 #include "language/translation.h"
 #include "navigation/navigation.h"
+#include "platform/messageboxes.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -55,6 +56,9 @@ void BridgePage::start(const std::optional<ListenAddress> &forThisRun)
         page_.listen = *forThisRun;
     }
     serve();
+    // The port taken by another program, say: told once the main menu is up.
+    if (problem_)
+        QMetaObject::invokeMethod(this, [problem = *problem_] { platform::warningBox(problem); }, Qt::QueuedConnection);
 }
 
 std::optional<QString> BridgePage::apply(const navigation::BridgePageSettings &page)

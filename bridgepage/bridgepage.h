@@ -31,7 +31,8 @@ public:
     ~BridgePage() override;
 
     // At start-up, once the navigation has read the settings file: the page
-    // as it keeps it, or served for this run at `forThisRun`.
+    // as it keeps it, or served for this run at `forThisRun`; why it cannot
+    // be served in a message box.
     void start(const std::optional<ListenAddress> &forThisRun);
     // The page as the dialog sets it, kept in the settings file: served (or
     // stopped) at once. Why it could not be served or kept, in words.

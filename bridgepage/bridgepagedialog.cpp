@@ -62,9 +62,9 @@ BridgePageDialog::BridgePageDialog(BridgePage &page, QWidget *parent) : platform
     layout->addLayout(grid);
     layout->addWidget(state_);
     layout->addWidget(tablet_);
-    layout->addStretch();
     layout->addLayout(buttons);
     setMinimumWidth(520);
+    setCentredOnFirstShow();
     setDefaultButton(apply_);
     setCancelButton(close_);
 
@@ -98,7 +98,7 @@ void BridgePageDialog::nameControls()
     addressLabel_->setText(tr("&Adres i port:"));
     addressHint_->setText(tr("127.0.0.1:PORT – tylko ten komputer; 0.0.0.0:PORT – każdy adres komputera (tablet "
                              "w sieci statku); albo adres jednej karty sieciowej."));
-    useToken_->setText(tr("&Kod dostępu:"));
+    useToken_->setText(tr("Kod &dostępu:"));
     newToken_->setText(tr("&Nowy kod"));
     tablet_->setText(tr("Na tablecie: połącz go z tą samą siecią co ten komputer i wpisz w przeglądarce jeden z "
                         "adresów powyżej. Gdy Windows zapyta o zaporę, zezwól tylko dla sieci prywatnych."));

@@ -146,7 +146,8 @@ private:
         }
         const Resource resource = *answer.resource;
         if (resource == Resource::Events) {
-            socket_->write(bytes(responseHead(200, contentType(resource), -1, !request.head)));
+            // The stream has no length: it ends when the connection does.
+            socket_->write(bytes(responseHead(200, contentType(resource), -1, false)));
             if (request.head) {
                 closing_ = true;
                 socket_->disconnectFromHost();

@@ -42,6 +42,7 @@ StateFeed::StateFeed(navigation::Navigation &navigation, QObject *parent) : QObj
     connect(&link, &navigation::Link::fixReceived, &fixStale_, qOverload<>(&QTimer::start));
     connect(&link, &navigation::Link::headingReceived, &headingStale_, qOverload<>(&QTimer::start));
     connect(&link, &navigation::Link::stateChanged, this, &StateFeed::changed);
+    connect(&link, &navigation::Link::modeChanged, this, &StateFeed::changed);
 }
 
 void StateFeed::followVoyage(voyage::VoyageWindow &window)
@@ -92,6 +93,9 @@ BridgeState StateFeed::state(double now) const
             QCoreApplication::translate("bridgepage::StateFeed", "Brak pozycji z GPS: satelita do użycia nieznany.")
                 .toStdString();
 
+    // The page's colours follow the bridge's lighting where the source says it.
+    if (const auto &mode = link.mode(); mode && (*mode == "day" || *mode == "dusk" || *mode == "night"))
+        state.mode = *mode;
     if (voyage_)
         if (const voyage::VoyagePlan *plan = voyage_->plan())
             state.voyage = voyageAhead(plan->ahead, now, state.language, separator);

@@ -1,6 +1,6 @@
 // The bridge page's state gathered from the program: the live judgement
 // (navigation::LivePointing), the link's newest fix and heading and their
-// freshness, and the voyage plan's next hand-over and next stretch without a
+// freshness, Signal K's environment.mode, and the voyage plan's next hand-over and next stretch without a
 // satellite once a plan is worked out. changed() when any of it changes,
 // also when the fix or the heading goes stale with nothing newer.
 #pragma once

@@ -23,10 +23,6 @@ const language::Phrase badPort{"„%1” nie jest numerem portu (1–65535); mo�
 const language::Phrase badAddress{"„%1” nie jest adresem IPv4 tego komputera (np. 127.0.0.1 albo 0.0.0.0); możliwa postać: %2.",
                                   "“%1” is not an IPv4 address of this computer (e.g. 127.0.0.1 or 0.0.0.0); possible form: %2."};
 
-} // namespace bridgepage::words
-
-namespace bridgepage::words {
-
 const language::Phrase cannotListen{"Strona dla mostka nie może słuchać na %1: %2",
                                     "The bridge page cannot listen on %1: %2"};
 const language::Phrase noModule{"nie można wczytać modułu strony dla mostka (%1)",

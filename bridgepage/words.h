@@ -17,10 +17,7 @@ extern const language::Phrase listenForm;
 extern const language::Phrase badPort;        // %1 the text
 extern const language::Phrase badAddress;     // %1 the text
 
-} // namespace bridgepage::words
-
-namespace bridgepage::words {
-
+// Serving the page.
 extern const language::Phrase cannotListen;  // %1 the address, %2 why (the system's words)
 extern const language::Phrase noModule;      // %1 why (the system's words)
 

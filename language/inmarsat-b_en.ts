@@ -1009,15 +1009,15 @@ skew</translation>
     </message>
     <message>
         <source>&amp;Adres i port:</source>
-        <translation>&amp;Address and port:</translation>
+        <translation>Add&amp;ress and port:</translation>
     </message>
     <message>
         <source>127.0.0.1:PORT – tylko ten komputer; 0.0.0.0:PORT – każdy adres komputera (tablet w sieci statku); albo adres jednej karty sieciowej.</source>
         <translation>127.0.0.1:PORT – this computer only; 0.0.0.0:PORT – every address of the computer (a tablet on the ship&apos;s network); or the address of one network card.</translation>
     </message>
     <message>
-        <source>&amp;Kod dostępu:</source>
-        <translation>Access &amp;code:</translation>
+        <source>Kod &amp;dostępu:</source>
+        <translation>Access co&amp;de:</translation>
     </message>
     <message>
         <source>&amp;Nowy kod</source>
@@ -1117,7 +1117,7 @@ satellite below the horizon</translation>
     </message>
     <message>
         <source>Strona dla &amp;mostka…</source>
-        <translation>&amp;Bridge page…</translation>
+        <translation>Bridge &amp;page…</translation>
     </message>
 </context>
 <context>
@@ -1246,7 +1246,7 @@ The settings hold until the program closes.</translation>
     </message>
     <message>
         <source>Strona dla &amp;mostka…</source>
-        <translation>&amp;Bridge page…</translation>
+        <translation>Bridge &amp;page…</translation>
     </message>
 </context>
 <context>

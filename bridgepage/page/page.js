@@ -434,6 +434,7 @@ function showState() {
     return row;
   });
   byId("satellites").replaceChildren(...rows);
+  byId("satellites").closest("section").hidden = rows.length === 0;  // no fix: no table
 
   showVoyage();
   showTimes();

@@ -3,10 +3,9 @@
 #include "bridgepage/bridgepagedialog.h"
 #include "language/translation.h"
 #include "navigation/navigation.h"
+#include "platform/form.h"
 #include "platform/messageboxes.h"
 
-#include <QCoreApplication>
-#include <QEvent>
 #include <QRandomGenerator>
 
 #include <cstdio>
@@ -27,25 +26,21 @@ BridgePage::BridgePage(navigation::Navigation &navigation, MakeService make, QOb
     connect(&navigation, &navigation::Navigation::voyageWindowMade, this, followVoyage);
     followVoyage();
     navigation.setOpenBridgePage([this] { showDialog(); });
-    QCoreApplication::instance()->installEventFilter(this);
+    // The server's own short pages, and the state's words, in the language
+    // chosen now.
+    if (platform::Form *main = platform::Form::mainWindow())
+        connect(main, &platform::Form::languageChanged, this, [this] {
+            if (service_) {
+                service_->setLanguage(language::current());
+                service_->stateChanged();
+            }
+        });
 }
 
 BridgePage::~BridgePage()
 {
-    QCoreApplication::instance()->removeEventFilter(this);
     dialog_.reset();
     service_.reset();
-}
-
-bool BridgePage::eventFilter(QObject *watched, QEvent *event)
-{
-    // The server's own short pages, and the state's words, in the language
-    // chosen now.
-    if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange && service_) {
-        service_->setLanguage(language::current());
-        service_->stateChanged();
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 void BridgePage::start(const std::optional<ListenAddress> &forThisRun)

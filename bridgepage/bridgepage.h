@@ -53,9 +53,6 @@ signals:
     // Served or stopped, or its addresses changed.
     void servingChanged();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void serve();
 

@@ -5,10 +5,12 @@
 #include "bridgepage/answer.h"
 #include "bridgepage/bridgepage.h"
 #include "bridgepage/bridgepagedialog.h"
+#include "bridgepage/statefeed.h"
 #include "languagewalk.h"
 #include "navigation/navigation.h"
 #include "navigation/settings.h"
 #include "shell/unit1.h"
+#include "voyage/lookahead.h"
 #include "windowtest.h"
 
 #include <QLineEdit>
@@ -155,6 +157,67 @@ private slots:
         QVERIFY2(problem->startsWith(QStringLiteral("The bridge page cannot listen on 127.0.0.1:%1: ").arg(other.serverPort())),
                  qPrintable(*problem));
         page->apply({});
+    }
+
+    // The voyage plan's next hand-over and next stretch without a satellite
+    // after now: earlier ones passed over, a stretch under way still told.
+    void theVoyageAhead()
+    {
+        voyage::AheadResult ahead;
+        ahead.installation.satellites = {{"AOR-E", -15.5, ""}, {"IOR", 64.5, ""}};
+        for (int i = 0; i < 6; ++i) {
+            voyage::SampleAhead sample;
+            sample.where.time = 1000.0 * i;
+            sample.where.latitude = 54.5;
+            sample.where.longitude = 10.0 + i;
+            ahead.samples.push_back(sample);
+        }
+        using Kind = voyage::AheadEvent::Kind;
+        const auto event = [](Kind kind, std::size_t sample, std::size_t from, std::size_t to) {
+            voyage::AheadEvent e;
+            e.kind = kind;
+            e.sample = sample;
+            e.from = from;
+            e.to = to;
+            return e;
+        };
+        const voyage::AheadEvent early = event(Kind::Handover, 1, 1, 0);
+        const voyage::AheadEvent handover = event(Kind::Handover, 4, 0, 1);
+        voyage::AheadEvent gap = event(Kind::NoSatellite, 2, 0, 0);
+        gap.endSample = 3;
+        gap.reasons = {"AOR-E pod horyzontem", "IOR w strefie „Maszt”"};
+        gap.englishReasons = {"AOR-E below the horizon", "IOR in zone “Maszt”"};
+        ahead.events = {early, gap, handover};
+
+        struct Case {
+            double now;
+            const char *handover;  // "from>to at time", or nullptr
+            const char *gap;       // "time+duration why", or nullptr
+        };
+        const Case cases[] = {
+            {500, "IOR>AOR-E 1000", "2000+1000 AOR-E below the horizon; IOR in zone “Maszt”"},
+            {1500, "AOR-E>IOR 4000", "2000+1000 AOR-E below the horizon; IOR in zone “Maszt”"},
+            {2500, "AOR-E>IOR 4000", "2000+1000 AOR-E below the horizon; IOR in zone “Maszt”"},
+            {3000, "AOR-E>IOR 4000", nullptr},
+            {4000, nullptr, nullptr},
+        };
+        for (const Case &c : cases) {
+            const bridgepage::VoyageState state =
+                bridgepage::voyageAhead(ahead, c.now, language::Language::English, ",");
+            QCOMPARE(state.handover.has_value(), c.handover != nullptr);
+            if (c.handover)
+                QCOMPARE(state.handover->from + ">" + state.handover->to + " " + std::to_string(int(state.handover->time)),
+                         std::string(c.handover));
+            QCOMPARE(state.gap.has_value(), c.gap != nullptr);
+            if (c.gap)
+                QCOMPARE(std::to_string(int(state.gap->time)) + "+" + std::to_string(int(state.gap->durationSeconds)) +
+                             " " + state.gap->why,
+                         std::string(c.gap));
+        }
+        QCOMPARE(bridgepage::voyageAhead(ahead, 0, language::Language::Polish, ",").gap->why,
+                 std::string("AOR-E pod horyzontem; IOR w strefie „Maszt”"));
+        const std::string where = bridgepage::voyageAhead(ahead, 0, language::Language::Polish, ",").gap->where;
+        QCOMPARE(where, std::string("54° 30,000′ N  012° 00,000′ E"));  // as the tracking window says it
     }
 };
 

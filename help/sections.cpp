@@ -20,6 +20,7 @@ constexpr std::array sections{
     WindowSection{"navigation::TrackingWindow", "tracking"},
     WindowSection{"pointing::ZonesDialog", "zones"},
     WindowSection{"voyage::VoyageWindow", "voyage"},
+    WindowSection{"bridgepage::BridgePageDialog", "bridge-page"},
     WindowSection{"help::HelpWindow", contentsSection},
 };
 

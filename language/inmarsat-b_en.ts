@@ -23,6 +23,8 @@
                          gpsd[:HOST[:PORT]], signalk[:HOST[:PORT]] albo file:ŚCIEŻKA
   --nmea-no-checksum     zdania bez sumy kontrolnej też przyjmowane z tego źródła
   --route PLIK           plan podróży z trasą z PLIKU (RTZ albo GPX); sam PLIK-TRASY to samo
+  --web [ADRES:]PORT     strona dla mostka (tylko do odczytu) na to uruchomienie, domyślnie
+                         na 127.0.0.1; 0.0.0.0 – dla tabletów w sieci statku
   --language pl|en       język okien na to uruchomienie (zapamiętany wybiera menu
                          „Język / Language”)
   --help                 ten opis
@@ -35,6 +37,8 @@
                          gpsd[:HOST[:PORT]], signalk[:HOST[:PORT]] or file:PATH
   --nmea-no-checksum     sentences without a checksum taken from that source too
   --route FILE           the voyage plan with the route in FILE (RTZ or GPX); ROUTE-FILE alone the same
+  --web [ADDRESS:]PORT   the bridge page (read only) for this run, on 127.0.0.1 unless
+                         given; 0.0.0.0 for tablets on the ship&apos;s network
   --language pl|en       the windows&apos; language for this run (the menu entry &quot;Language&quot;
                          chooses the one kept)
   --help                 this text
@@ -998,6 +1002,64 @@ skew</translation>
     </message>
 </context>
 <context>
+    <name>bridgepage::BridgePageDialog</name>
+    <message>
+        <source>Strona dla mostka</source>
+        <translation>Bridge page</translation>
+    </message>
+    <message>
+        <source>&amp;Udostępniaj stronę dla mostka (tylko do odczytu)</source>
+        <translation>&amp;Serve the bridge page (read only)</translation>
+    </message>
+    <message>
+        <source>&amp;Adres i port:</source>
+        <translation>Add&amp;ress and port:</translation>
+    </message>
+    <message>
+        <source>127.0.0.1:PORT – tylko ten komputer; 0.0.0.0:PORT – każdy adres komputera (tablet w sieci statku); albo adres jednej karty sieciowej.</source>
+        <translation>127.0.0.1:PORT – this computer only; 0.0.0.0:PORT – every address of the computer (a tablet on the ship&apos;s network); or the address of one network card.</translation>
+    </message>
+    <message>
+        <source>Kod &amp;dostępu:</source>
+        <translation>Access co&amp;de:</translation>
+    </message>
+    <message>
+        <source>&amp;Nowy kod</source>
+        <translation>&amp;New code</translation>
+    </message>
+    <message>
+        <source>Na tablecie: połącz go z tą samą siecią co ten komputer i wpisz w przeglądarce jeden z adresów powyżej. Gdy Windows zapyta o zaporę, zezwól tylko dla sieci prywatnych.</source>
+        <translation>On a tablet: connect it to the same network as this computer and type one of the addresses above in its browser. When Windows asks about the firewall, allow private networks only.</translation>
+    </message>
+    <message>
+        <source>&amp;Zastosuj</source>
+        <translation>&amp;Apply</translation>
+    </message>
+    <message>
+        <source>Zam&amp;knij</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Strona działa, ale komputer nie ma teraz adresu IPv4 w sieci.</source>
+        <translation>The page is on, but the computer has no IPv4 address on a network now.</translation>
+    </message>
+    <message>
+        <source>Strona działa. Adresy do wpisania w przeglądarce:</source>
+        <translation>The page is on. Addresses to type in a browser:</translation>
+    </message>
+    <message>
+        <source>Strona wyłączona.</source>
+        <translation>The page is off.</translation>
+    </message>
+</context>
+<context>
+    <name>bridgepage::StateFeed</name>
+    <message>
+        <source>Brak pozycji z GPS: satelita do użycia nieznany.</source>
+        <translation>No GPS position: the satellite to use is not known.</translation>
+    </message>
+</context>
+<context>
     <name>help::HelpWindow</name>
     <message>
         <source>Przewodnik nie ma strony „%1”; oto jego spis treści.</source>
@@ -1097,7 +1159,11 @@ elevation %2, azimuth %3
 satellite below the horizon</translation>
     </message>
     <message>
-        <source>Po&amp;moc</source>
+        <source>Strona dla &amp;mostka…</source>
+        <translation>Bridge &amp;page…</translation>
+    </message>
+    <message>
+        <source>Pomo&amp;c</source>
         <translation>&amp;Help</translation>
     </message>
 </context>
@@ -1226,7 +1292,11 @@ The settings hold until the program closes.</translation>
         <translation>&amp;Licences…</translation>
     </message>
     <message>
-        <source>Po&amp;moc</source>
+        <source>Strona dla &amp;mostka…</source>
+        <translation>Bridge &amp;page…</translation>
+    </message>
+    <message>
+        <source>Pomo&amp;c</source>
         <translation>&amp;Help</translation>
     </message>
 </context>

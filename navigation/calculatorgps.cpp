@@ -54,6 +54,8 @@ CalculatorGps::CalculatorGps(QWidget &calculator, const calc::CalculatorState &s
     zonesAction_ = new QAction(this);
     voyageAction_ = new QAction(this);
     helpAction_ = new QAction(this);
+    bridgePageAction_ = new QAction(this);
+    bridgePageAction_->setVisible(false);
     nameActions();
     for (QAction *action : {fixAction_, trackingAction_, connectionAction_, zonesAction_, voyageAction_}) {
         action->setShortcutContext(Qt::WindowShortcut);
@@ -76,6 +78,10 @@ CalculatorGps::CalculatorGps(QWidget &calculator, const calc::CalculatorState &s
                 if (openVoyage_)
                     openVoyage_();
             }));
+    connect(bridgePageAction_, &QAction::triggered, this, platform::guarded([this] {
+                if (openBridgePage_)
+                    openBridgePage_();
+            }));
 
     menu_ = new QMenu(&calculator);
     menu_->setObjectName(QStringLiteral("navigationMenu"));
@@ -85,6 +91,7 @@ CalculatorGps::CalculatorGps(QWidget &calculator, const calc::CalculatorState &s
     menu_->addAction(connectionAction_);
     menu_->addAction(zonesAction_);
     menu_->addAction(voyageAction_);
+    menu_->addAction(bridgePageAction_);
     menu_->addSeparator();
     menu_->addAction(helpAction_);
     connect(helpAction_, &QAction::triggered, this, [this] {
@@ -119,7 +126,14 @@ void CalculatorGps::nameActions()
     connectionAction_->setText(tr("Połączenie &NMEA…"));
     zonesAction_->setText(tr("Strefy &zasłonięte…"));
     voyageAction_->setText(tr("Plan &podróży…"));
-    helpAction_->setText(tr("Po&moc") + QStringLiteral("\tF1"));
+    helpAction_->setText(tr("Pomo&c") + QStringLiteral("\tF1"));
+    bridgePageAction_->setText(tr("Strona dla &mostka…"));
+}
+
+void CalculatorGps::setOpenBridgePage(std::function<void()> open)
+{
+    openBridgePage_ = std::move(open);
+    bridgePageAction_->setVisible(bool(openBridgePage_));
 }
 
 CalculatorGps::~CalculatorGps()

@@ -39,6 +39,8 @@ public:
     void setOpenConnection(std::function<void()> open) { openConnection_ = std::move(open); }
     void setOpenZones(std::function<void()> open) { openZones_ = std::move(open); }
     void setOpenVoyage(std::function<void()> open) { openVoyage_ = std::move(open); }
+    // "Strona dla mostka…", shown once it opens something.
+    void setOpenBridgePage(std::function<void()> open);
     // The language chosen in the menu's "Język / Language".
     void setChooseLanguage(std::function<void(language::Language)> choose) { chooseLanguage_ = std::move(choose); }
 
@@ -69,10 +71,12 @@ private:
     QAction *zonesAction_ = nullptr;
     QAction *voyageAction_ = nullptr;
     QAction *helpAction_ = nullptr;  // the guide, as F1 opens it
+    QAction *bridgePageAction_ = nullptr;
     std::function<void()> openTracking_;
     std::function<void()> openConnection_;
     std::function<void()> openZones_;
     std::function<void()> openVoyage_;
+    std::function<void()> openBridgePage_;
     std::function<void(language::Language)> chooseLanguage_;
 };
 

@@ -20,6 +20,9 @@ struct DecoderOutput {
     std::function<void(const nmea::Heading &, const std::string &epochTime)> heading;
     // Bytes for the other side.
     std::function<void(std::string_view)> send;
+    // Signal K's environment.mode as the server says it ("day", "night", …);
+    // "" when it no longer says one.
+    std::function<void(const std::string &)> mode = {};
 };
 
 class Decoder {

@@ -70,6 +70,7 @@ void Link::start(const Source &source)
     goodSeen_ = 0;
     fix_.reset();
     heading_.reset();
+    mode_.reset();
     dataAt_.reset();
     retryMs_ = firstRetryMs;
     open();
@@ -142,6 +143,14 @@ void Link::open()
                                       [this](std::string_view bytes) {
                                           if (transport_)
                                               transport_->send(QByteArray(bytes.data(), qsizetype(bytes.size())));
+                                      },
+                                      [this](const std::string &mode) {
+                                          const std::optional<std::string> now =
+                                              mode.empty() ? std::nullopt : std::optional(mode);
+                                          if (now != mode_) {
+                                              mode_ = now;
+                                              emit modeChanged();
+                                          }
                                       }});
     pacedTime_.reset();
     transport_ = makeTransport(*source_, this);

@@ -77,6 +77,9 @@ public:
 
     const std::optional<ReceivedFix> &lastFix() const { return fix_; }
     const std::optional<ReceivedHeading> &lastHeading() const { return heading_; }
+    // The source's environment.mode (Signal K: "day", "dusk", "night"), when
+    // it says one.
+    const std::optional<std::string> &mode() const { return mode_; }
     // Milliseconds since the last bytes, the last fix, the last heading.
     std::optional<qint64> dataAge() const;
     std::optional<qint64> fixAge() const;
@@ -96,6 +99,7 @@ signals:
     void headingReceived();
     // After every piece of data read.
     void countsChanged();
+    void modeChanged();
 
 private:
     void open();
@@ -127,6 +131,7 @@ private:
 
     std::optional<ReceivedFix> fix_;
     std::optional<ReceivedHeading> heading_;
+    std::optional<std::string> mode_;
     std::optional<qint64> dataAt_;
 
     // Replay: the data time last paced to.

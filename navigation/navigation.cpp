@@ -1,5 +1,6 @@
 #include "navigation/navigation.h"
 
+#include "bridgepage/words.h"
 #include "help/guide.h"
 #include "language/translation.h"
 #include "navigation/calculatorgps.h"
@@ -34,6 +35,8 @@ constexpr language::Phrase nmeaMissing{"Po --nmea brak źródła danych. Możliw
 constexpr language::Phrase checksumWithoutSource{
     "--nmea-no-checksum odnosi się do źródła podanego w --nmea, a go nie podano.",
     "--nmea-no-checksum applies to the source given in --nmea, and none is given."};
+constexpr language::Phrase webMissing{"Po --web brak adresu strony dla mostka: %1.",
+                                      "--web needs the bridge page's address: %1."};
 constexpr language::Phrase routeMissing{"Po --route brak nazwy pliku trasy (RTZ albo GPX).",
                                         "--route needs a route file name (RTZ or GPX)."};
 
@@ -60,6 +63,12 @@ Navigation::Navigation(QWidget &mainMenu, QWidget &calculator, const calc::Calcu
     connect(zones, &QAction::triggered, this, platform::guarded([this] { showZones(); }));
     QAction *voyage = mainMenuMenu_->addAction(QString());
     connect(voyage, &QAction::triggered, this, platform::guarded([this] { showVoyage(); }));
+    bridgePageEntry_ = mainMenuMenu_->addAction(QString());
+    bridgePageEntry_->setVisible(false);
+    connect(bridgePageEntry_, &QAction::triggered, this, platform::guarded([this] {
+                if (openBridgePage_)
+                    openBridgePage_();
+            }));
     mainMenuMenu_->addSeparator();
     QAction *guide = mainMenuMenu_->addAction(QString());
     connect(guide, &QAction::triggered, this, [this] {
@@ -71,12 +80,13 @@ Navigation::Navigation(QWidget &mainMenu, QWidget &calculator, const calc::Calcu
                 if (openLicences_)
                     openLicences_();
             }));
-    const auto nameEntries = [tracking, connection, zones, voyage, guide, licences] {
+    const auto nameEntries = [tracking, connection, zones, voyage, guide, licences, page = bridgePageEntry_] {
         tracking->setText(tr("Śledzenie &satelitów…"));
         connection->setText(tr("Połączenie &NMEA…"));
         zones->setText(tr("Strefy &zasłonięte…"));
         voyage->setText(tr("Plan &podróży…"));
-        guide->setText(tr("Po&moc") + QStringLiteral("\tF1"));
+        guide->setText(tr("Pomo&c") + QStringLiteral("\tF1"));
+        page->setText(tr("Strona dla &mostka…"));
         licences->setText(tr("&Licencje…"));
     };
     nameEntries();
@@ -130,6 +140,19 @@ std::optional<QString> Navigation::connectTo(const std::optional<Source> &source
         link_->start(*source);
     else
         link_->stop();
+    return saveSettings(settings_);
+}
+
+void Navigation::setOpenBridgePage(std::function<void()> open)
+{
+    openBridgePage_ = std::move(open);
+    bridgePageEntry_->setVisible(bool(openBridgePage_));
+    calculator_->setOpenBridgePage(openBridgePage_);
+}
+
+std::optional<QString> Navigation::setBridgePage(const BridgePageSettings &page)
+{
+    settings_.bridgePage = page;
     return saveSettings(settings_);
 }
 
@@ -233,6 +256,7 @@ voyage::VoyageWindow &Navigation::voyageWindow()
         };
         connect(link_, &Link::fixReceived, voyage_.get(), live);
         connect(&liveExpiry_, &QTimer::timeout, voyage_.get(), live);
+        emit voyageWindowMade();
     }
     return *voyage_;
 }
@@ -312,6 +336,33 @@ SourceArgument sourceFromArguments(const QStringList &arguments, language::Langu
             return result;
         }
         result.source->acceptMissingChecksum = true;
+    }
+    return result;
+}
+
+WebArgument webFromArguments(const QStringList &arguments, language::Language language)
+{
+    WebArgument result;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        QString text;
+        if (arguments[i] == QStringLiteral("--web")) {
+            if (i + 1 >= arguments.size()) {
+                result.error = language::fillIn(webMissing, language, bridgepage::words::listenForm.in(language));
+                return result;
+            }
+            text = arguments[++i];
+        } else if (arguments[i].startsWith(QStringLiteral("--web="))) {
+            text = arguments[i].mid(6);
+        } else {
+            continue;
+        }
+        auto parsed = bridgepage::parseListen(text.toStdString(), language);
+        if (auto *error = std::get_if<std::string>(&parsed)) {
+            result.error = std::move(*error);
+            result.address.reset();
+            return result;
+        }
+        result.address = std::get<bridgepage::ListenAddress>(parsed);
     }
     return result;
 }

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+class QAction;
 class QMenu;
 class QTimer;
 class QWidget;
@@ -77,6 +78,12 @@ public:
     void openVoyageRoute(const QString &path);
     // What "Licencje…" in the main menu's context menu opens.
     void setOpenLicences(std::function<void()> open) { openLicences_ = std::move(open); }
+    // What "Strona dla mostka…" in the context menus opens.
+    void setOpenBridgePage(std::function<void()> open);
+    // The bridge page's settings, as the settings file keeps them; the
+    // reason in words when they could not be kept.
+    const BridgePageSettings &bridgePage() const { return settings_.bridgePage; }
+    std::optional<QString> setBridgePage(const BridgePageSettings &page);
     // The language the user chose: every window in it at once, and kept.
     void chooseLanguage(language::Language language);
 
@@ -88,6 +95,12 @@ public:
     ConnectionDialog &connectionDialog();
     pointing::ZonesDialog &zonesDialog();
     voyage::VoyageWindow &voyageWindow();
+    // The voyage plan's window, when it has been made.
+    voyage::VoyageWindow *madeVoyageWindow() { return voyage_.get(); }
+
+signals:
+    // The voyage plan's window has just been made.
+    void voyageWindowMade();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -111,6 +124,8 @@ private:
     std::unique_ptr<voyage::VoyageWindow> voyage_;
     QTimer liveExpiry_;
     std::function<void()> openLicences_;  // tells the voyage plan when the newest fix goes stale
+    std::function<void()> openBridgePage_;
+    QAction *bridgePageEntry_ = nullptr;  // hidden until there is a page to open
 };
 
 // A fix's UTC time, seconds since 1970-01-01T00:00:00Z: on the fix's own
@@ -132,6 +147,15 @@ struct SourceArgument {
 };
 SourceArgument sourceFromArguments(const QStringList &arguments,
                                    language::Language language = language::Language::Polish);
+
+// "--web [ADDRESS:]PORT" or "--web=[ADDRESS:]PORT": the bridge page served
+// for this run there, or the message why the text is none (UTF-8, in
+// `language`). Nothing when the option is not given.
+struct WebArgument {
+    std::optional<bridgepage::ListenAddress> address;
+    std::optional<std::string> error;
+};
+WebArgument webFromArguments(const QStringList &arguments, language::Language language = language::Language::Polish);
 
 // "--route FILE" or "--route=FILE": the route file to open in the voyage
 // plan at start-up, or the message why none is given (UTF-8, in

@@ -2,6 +2,7 @@
 
 #include "orbit/elementsfile.h"
 
+#include "bridgepage/answer.h"
 #include "navigation/words.h"
 
 #include <algorithm>
@@ -63,7 +64,7 @@ public:
             return;
         if (text.starts_with('[')) {
             section_ = text.ends_with(']') ? std::string(trimmed(text.substr(1, text.size() - 2))) : std::string();
-            if (section_ != "program" && section_ != "nmea" && section_ != "pointing")
+            if (section_ != "program" && section_ != "nmea" && section_ != "pointing" && section_ != "bridge")
                 problem(words::unknownSection, text);
             return;
         }
@@ -80,6 +81,8 @@ public:
             nmea(key, value);
         else if (section_ == "pointing")
             pointing(key, value);
+        else if (section_ == "bridge")
+            bridge(key, value);
         else if (section_.empty())
             problem(words::outsideSections, text);
     }
@@ -243,6 +246,37 @@ private:
         }
     }
 
+    void bridge(std::string_view key, const std::string &value)
+    {
+        BridgePageSettings &page = reading_.settings.bridgePage;
+        if (key == "page") {
+            if (!once(key))
+                return;
+            if (value == "on" || value == "off")
+                page.on = value == "on";
+            else
+                problem(words::badPageSwitch, value);
+        } else if (key == "listen") {
+            if (!once(key))
+                return;
+            const auto parsed = bridgepage::parseListen(value);
+            if (const auto *address = std::get_if<bridgepage::ListenAddress>(&parsed))
+                page.listen = *address;
+            else
+                problem(words::badListen, value,
+                        [&](Language l) { return std::get<std::string>(bridgepage::parseListen(value, l)); });
+        } else if (key == "token") {
+            if (!once(key))
+                return;
+            if (bridgepage::isToken(value))
+                page.token = value;
+            else
+                unquotedProblem(words::badToken, {});
+        } else {
+            problem(words::unknownKey, key);
+        }
+    }
+
     SettingsReading &reading_;
     std::size_t number_ = 0;
     std::string section_;
@@ -302,6 +336,12 @@ std::string writeSettings(const Settings &settings)
         if (satellite.elements)
             if (const auto lines = orbit::writeTle(*satellite.elements))
                 text += "elements=" + satellite.name + "|" + (*lines)[0] + "|" + (*lines)[1] + "\n";
+    const BridgePageSettings &page = settings.bridgePage;
+    if (page != BridgePageSettings{}) {
+        text += "[bridge]\npage=" + std::string(page.on ? "on" : "off") + "\nlisten=" + page.listen.text() + "\n";
+        if (!page.token.empty())
+            text += "token=" + page.token + "\n";
+    }
     return text;
 }
 

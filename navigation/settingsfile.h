@@ -13,12 +13,17 @@
 //   mask=5
 //   zone=350-10@90:Maszt         (as inmarsat-lookangle --zone, repeated)
 //   satellite=IOR 64.5 Ocean Indyjski   (a line of a satellite list, repeated)
+//   [bridge]
+//   page=on                      (the bridge page served; off unless given)
+//   listen=0.0.0.0:8080          ([ADDRESS:]PORT; 127.0.0.1:8080 unless given)
+//   token=0123456789abcdef0123456789abcdef   (the page's access code, if any)
 //
 // A file edited by hand or damaged never stops the program: a line that
 // cannot be read is left out and said in words, with its number; the rest is
 // kept. Without satellite lines the list is the four ocean regions.
 #pragma once
 
+#include "bridgepage/listen.h"
 #include "language/language.h"
 #include "navigation/source.h"
 #include "pointing/configuration.h"
@@ -30,10 +35,21 @@
 
 namespace navigation {
 
+// The bridge page (bridgepage/): served or not, where, and the access code
+// a browser needs (empty: none).
+struct BridgePageSettings {
+    bool on = false;
+    bridgepage::ListenAddress listen;
+    std::string token;
+
+    friend bool operator==(const BridgePageSettings &, const BridgePageSettings &) = default;
+};
+
 struct Settings {
     std::optional<Source> source;  // with its checksum option
     pointing::Installation installation;
     std::optional<language::Language> language;  // the program's, when chosen
+    BridgePageSettings bridgePage;
 
     friend bool operator==(const Settings &, const Settings &) = default;
 };

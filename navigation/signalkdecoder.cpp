@@ -21,6 +21,7 @@ const QString headingTruePath = QStringLiteral("navigation.headingTrue");
 const QString headingMagneticPath = QStringLiteral("navigation.headingMagnetic");
 const QString variationPath = QStringLiteral("navigation.magneticVariation");
 const QString datetimePath = QStringLiteral("navigation.datetime");
+const QString modePath = QStringLiteral("environment.mode");
 
 // An ISO 8601 time, "2026-12-16T09:58:41.000Z", in milliseconds since 1970;
 // one without its offset is taken as UTC, as Signal K's times are.
@@ -82,7 +83,8 @@ std::string_view SignalKDecoder::subscription()
            "{\"path\":\"navigation.headingTrue\",\"policy\":\"instant\"},"
            "{\"path\":\"navigation.headingMagnetic\",\"policy\":\"instant\"},"
            "{\"path\":\"navigation.magneticVariation\",\"policy\":\"instant\"},"
-           "{\"path\":\"navigation.datetime\",\"policy\":\"instant\"}]}\r\n";
+           "{\"path\":\"navigation.datetime\",\"policy\":\"instant\"},"
+           "{\"path\":\"environment.mode\",\"policy\":\"instant\"}]}\r\n";
 }
 
 void SignalKDecoder::feed(std::string_view bytes)
@@ -193,9 +195,16 @@ bool SignalKDecoder::readDelta(const QJsonObject &delta)
             if (!path.isString()) {
                 good = false;
             } else if (value.isNull()) {
-                // No value now: a variation is no longer known.
+                // No value now: a variation or a mode is no longer known.
                 if (path.toString() == variationPath)
                     variation_.reset();
+                else if (path.toString() == modePath && output_.mode)
+                    output_.mode({});
+            } else if (path.toString() == modePath) {
+                if (value.isString() && output_.mode)
+                    output_.mode(value.toString().toStdString());
+                else if (!value.isString())
+                    good = false;
             } else if (path.toString() == variationPath) {
                 const std::optional<double> variation = finiteNumber(value);
                 if (variation && std::abs(*variation) <= std::numbers::pi)

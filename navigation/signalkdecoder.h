@@ -1,7 +1,9 @@
 // The stream of a Signal K server (its TCP port, 8375 by default): one JSON
 // object a line. The server greets with a hello line; the decoder answers it
 // with a subscription for the own vessel's position, true and magnetic
-// heading, magnetic variation and GNSS time, and then reads the deltas the
+// heading, magnetic variation, GNSS time and environment.mode (day, dusk,
+// night: passed on as it is, for the bridge page's colours; no value: ""),
+// and then reads the deltas the
 // server sends:
 //
 //   {"context":"vessels.urn:mrn:imo:mmsi:261000000","updates":[{

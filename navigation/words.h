@@ -93,6 +93,13 @@ inline constexpr Phrase elementsForm{"postać: NAZWA|WIERSZ 1|WIERSZ 2 (dwa wier
                                      "form: NAME|LINE 1|LINE 2 (the two lines of a TLE)"};
 inline constexpr Phrase noSatelliteRead{"żaden satelita nie dał się odczytać; wzięto cztery regiony oceaniczne",
                                         "no satellite could be read; the four ocean regions taken"};
+// The bridge page: on or off, where it listens, its access token (never
+// quoted: it is a secret).
+inline constexpr Phrase badPageSwitch{"wiersz %1: page może być „on” albo „off”, a nie %2",
+                                      "line %1: page may be “on” or “off”, not %2"};
+inline constexpr Phrase badListen{"wiersz %1: adres strony %2: %3", "line %1: page address %2: %3"};
+inline constexpr Phrase badToken{"wiersz %1: kod dostępu nie jest 32 cyframi szesnastkowymi; pominięto",
+                                 "line %1: the access code is not 32 hexadecimal digits; left out"};
 
 // Every phrase above, for the checks that go through them all.
 inline constexpr std::array all{
@@ -102,6 +109,7 @@ inline constexpr std::array all{
     &badSerialPort,   &noFilePath,      &controlInPath,     &settingsHeading, &settingsTooLarge, &unknownSection,
     &unreadableLine,  &outsideSections, &unknownKey,        &givenTwice,      &badSource,        &badChecksumOption,
     &badLanguage,     &badMask,         &badZone,           &tooManyZones,    &badSatellite,     &noSatelliteRead,
+    &badPageSwitch,   &badListen,       &badToken,
 };
 
 } // namespace navigation::words

@@ -19,7 +19,7 @@ seconds=${1:-45}
 [ $# -gt 0 ] && shift
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=(fuzz_text_to_number fuzz_calcvalue fuzz_entry fuzz_nmea_reader fuzz_pointing_parsers fuzz_route_reader
-  fuzz_orbit_elements)
+  fuzz_orbit_elements fuzz_bridgepage_request)
 build=$root/build-fuzz
 
 cmake --preset fuzz >/dev/null
@@ -34,8 +34,10 @@ else
 fi
 
 # Texts of many thousand digits reach the edge of the extended range; NMEA
-# data long enough for lines over 1 KiB.
-declare -A extra=([fuzz_text_to_number]="-max_len=8192" [fuzz_nmea_reader]="-max_len=4096" [fuzz_route_reader]="-max_len=16384" [fuzz_orbit_elements]="-max_len=16384")
+# data long enough for lines over 1 KiB; requests past the bridge page's 8 KiB
+# limit on a request's head, at every length from the start.
+declare -A extra=([fuzz_text_to_number]="-max_len=8192" [fuzz_nmea_reader]="-max_len=4096" [fuzz_route_reader]="-max_len=16384" [fuzz_orbit_elements]="-max_len=16384"
+  [fuzz_bridgepage_request]="-max_len=12000 -len_control=0")
 
 failed=0
 for target in "${targets[@]}"; do

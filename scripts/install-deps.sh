@@ -15,12 +15,13 @@ packages=(
   fonts-liberation2 fonts-comic-neue
   locales
   xvfb openbox xdotool x11-utils
+  chromium
   "$@"
 )
 
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
-# npm for the Signal K server below: Debian's own where the machine has none.
+# npm for the test packages below: Debian's own where the machine has none.
 command -v npm >/dev/null || packages+=(nodejs npm)
 
 # The regional decimal separator comes from the C library, which knows a
@@ -46,30 +47,34 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 polish_locale
 
-# The link test runs a real Signal K server, which Debian does not package:
-# signalk-server from npm at a fixed version (tests/CMakeLists.txt looks for
-# the same folder), about 270 MB, into the cache folder of
-# scripts/cache-folder.sh; reused once its stamp is there. Its
-# packages' install scripts are not run: the server needs none, and one of
-# them would report the installation over the network.
+# Packages from npm that the tests use, each at a fixed version, into the
+# cache folder of scripts/cache-folder.sh (tests/CMakeLists.txt looks for the
+# same folders); reused once a folder's stamp is there. Their packages'
+# install scripts are not run: none is needed, and one of them would report
+# the installation over the network.
+#  - signalk-server: the link test runs a real Signal K server, which Debian
+#    does not package (about 270 MB);
+#  - puppeteer-core: the bridge page's tests drive Debian's chromium with it
+#    (it downloads no browser of its own).
 . "$(dirname "$0")/cache-folder.sh"
-signalk_server() {
-  local version=2.23.0 dir
-  dir=$(inmarsat_cache_folder)/signalk-server-$version
+npm_package() {
+  local name=$1 version=$2 check=$3 dir
+  dir=$(inmarsat_cache_folder)/$name-$version
   [ -f "$dir/.complete" ] && return
   exec 8>"$dir.lock"
   flock 8
   if [ ! -f "$dir/.complete" ]; then
-    echo "Installing signalk-server $version for the tests into $dir"
+    echo "Installing $name $version for the tests into $dir"
     rm -rf "$dir.partial"
     npm install --prefix "$dir.partial" --cache "$dir.partial/.npm" --omit=dev --ignore-scripts \
-      --no-audit --no-fund --no-update-notifier --loglevel=error "signalk-server@$version" >/dev/null
+      --no-audit --no-fund --no-update-notifier --loglevel=error "$name@$version" >/dev/null
     rm -rf "$dir.partial/.npm"
-    [ -x "$dir.partial/node_modules/.bin/signalk-server" ]
+    [ -e "$dir.partial/$check" ]
     touch "$dir.partial/.complete"
     rm -rf "$dir"
     mv "$dir.partial" "$dir"
   fi
   exec 8>&-
 }
-signalk_server
+npm_package signalk-server 2.23.0 node_modules/.bin/signalk-server
+npm_package puppeteer-core 24.43.1 node_modules/puppeteer-core/package.json

@@ -14,6 +14,6 @@ ts=${1:-language/inmarsat-b_en.ts}
 lupdate=$(command -v lupdate-qt6 || command -v /usr/lib/qt6/bin/lupdate || true)
 [ -x "$lupdate" ] || { echo "translations.sh: Qt 6's lupdate is missing (Debian: qt6-l10n-tools)" >&2; exit 1; }
 # The folders whose code and forms show texts in the windows.
-folders=(calculator help language navigation platform pointing shell voyage worldmap)
+folders=(bridgepage calculator help language navigation platform pointing shell voyage worldmap)
 "$lupdate" -silent -I . -locations none -no-obsolete -no-ui-lines -source-language pl -target-language en \
   -extensions cpp,h,ui "${folders[@]}" -ts "$ts"

@@ -16,7 +16,8 @@ namespace shell {
 namespace {
 
 // The options that take a value, and those that stand alone.
-const QStringList valued = {QStringLiteral("--nmea"), QStringLiteral("--route"), QStringLiteral("--language")};
+const QStringList valued = {QStringLiteral("--nmea"), QStringLiteral("--route"), QStringLiteral("--language"),
+                           QStringLiteral("--web")};
 const QStringList alone = {QStringLiteral("--nmea-no-checksum")};
 
 } // namespace
@@ -63,6 +64,8 @@ QString usageText()
               "                         gpsd[:HOST[:PORT]], signalk[:HOST[:PORT]] albo file:ŚCIEŻKA\n"
               "  --nmea-no-checksum     zdania bez sumy kontrolnej też przyjmowane z tego źródła\n"
               "  --route PLIK           plan podróży z trasą z PLIKU (RTZ albo GPX); sam PLIK-TRASY to samo\n"
+              "  --web [ADRES:]PORT     strona dla mostka (tylko do odczytu) na to uruchomienie, domyślnie\n"
+              "                         na 127.0.0.1; 0.0.0.0 – dla tabletów w sieci statku\n"
               "  --language pl|en       język okien na to uruchomienie (zapamiętany wybiera menu\n"
               "                         „Język / Language”)\n"
               "  --help                 ten opis\n"

@@ -3,7 +3,7 @@
 // refusal in words of what it does not know).
 //
 //   inmarsat-b [--nmea SOURCE [--nmea-no-checksum]] [--route FILE | FILE]
-//              [--language pl|en] [--help] [--version]
+//              [--web [ADDRESS:]PORT] [--language pl|en] [--help] [--version]
 //
 // Options take their value as the next argument or after "=". A lone FILE,
 // as a file manager passes a route file opened with the program, stands for

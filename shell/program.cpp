@@ -1,5 +1,6 @@
 #include "shell/program.h"
 
+#include "bridgepage/bridgepage.h"
 #include "calculator/aziel.h"
 #include "help/guide.h"
 #include "language/translation.h"
@@ -64,6 +65,7 @@ Program::Program(QApplication &application) : application_(application)
 Program::~Program()
 {
     guide_.reset();
+    bridgePage_.reset();
     navigation_.reset();
     licences_.reset();
     Form1 = nullptr;
@@ -81,6 +83,12 @@ void Program::start() { Form1->showWindow(); }
 void Program::startNavigation(const std::optional<navigation::Source> &fromCommandLine)
 {
     navigation_->start(fromCommandLine);
+}
+
+void Program::startBridgePage(const std::optional<bridgepage::ListenAddress> &fromCommandLine)
+{
+    bridgePage_ = std::make_unique<bridgepage::BridgePage>(*navigation_, &bridgepage::makeService);
+    bridgePage_->start(fromCommandLine);
 }
 
 int Program::run()
@@ -121,9 +129,13 @@ int runProgram(int argc, char *argv[], const std::function<void(Program &)> &sta
         return refuse(QStringLiteral("--route: ") + language::fromUtf8(*route.error));
     if (line.routeFile)
         route.path = line.routeFile;
+    const navigation::WebArgument web = navigation::webFromArguments(arguments, language::current());
+    if (web.error)
+        return refuse(QStringLiteral("--web: ") + language::fromUtf8(*web.error));
 
     Program program(application);
     program.startNavigation(nmea.source);
+    program.startBridgePage(web.address);
     if (route.path)  // once the main menu is on the screen, above it
         QMetaObject::invokeMethod(
             &application, [&program, &route] { program.navigation().openVoyageRoute(*route.path); },

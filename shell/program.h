@@ -2,6 +2,7 @@
 // main menu shown once the event loop starts.
 #pragma once
 
+#include "bridgepage/listen.h"
 #include "navigation/source.h"
 
 #include <functional>
@@ -24,6 +25,9 @@ class Guide;
 namespace navigation {
 class Navigation;
 }
+namespace bridgepage {
+class BridgePage;
+}
 
 class Program {
 public:
@@ -36,6 +40,9 @@ public:
     // Connects to the ship's navigation data: the source given on the
     // command line, or else the one remembered.
     void startNavigation(const std::optional<navigation::Source> &fromCommandLine);
+    // Serves the bridge page as the settings file keeps it, or for this run
+    // at the address given on the command line.
+    void startBridgePage(const std::optional<bridgepage::ListenAddress> &fromCommandLine);
     navigation::Navigation &navigation() { return *navigation_; }
     // Runs the event loop until the program is ended; the exit code.
     int run();
@@ -53,11 +60,13 @@ private:
     std::unique_ptr<LicencesWindow> licences_;  // made when first opened
     std::unique_ptr<navigation::Navigation> navigation_;  // goes first, before the windows it serves
     std::unique_ptr<help::Guide> guide_;  // F1 in every window
+    std::unique_ptr<bridgepage::BridgePage> bridgePage_;   // before the navigation it reads
 };
 
 // The program: start-up, the event loop, exit. The command line
 // (commandline.h): "--nmea SOURCE" chooses the source of the ship's
-// navigation data; "--route FILE", or FILE alone, opens the voyage plan with
+// navigation data; "--web [ADDRESS:]PORT" serves the bridge page for the
+// run; "--route FILE", or FILE alone, opens the voyage plan with
 // that route; "--language pl|en" the windows' language for the run;
 // "--help" and "--version" answer without a window.
 // `started`, when given, runs once the windows are made, just before the

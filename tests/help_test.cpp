@@ -120,10 +120,23 @@ private slots:
                  return &navigation.voyageWindow();
              },
              "Plan podróży", "The voyage plan"},
+            {"bridge-page",
+             [this]() -> QWidget * {
+                 p->program->startBridgePage(std::nullopt);  // as the program does at start, the page off
+                 for (QAction *action : Form1->findChild<QMenu *>(QStringLiteral("navigationMenu"))->actions())
+                     if (action->text().startsWith(QStringLiteral("Strona dla")) ||
+                         action->text().startsWith(QStringLiteral("Bridge")))
+                         action->trigger();
+                 for (QWidget *w : QApplication::topLevelWidgets())
+                     if (QLatin1String(w->metaObject()->className()) == QLatin1String("bridgepage::BridgePageDialog"))
+                         return w;
+                 return nullptr;
+             },
+             "Strona dla mostka", "The bridge page"},
         };
         for (const Case &c : cases) {
             QWidget *window = c.open();
-            QVERIFY(window->isVisible());
+            QVERIFY2(window && window->isVisible(), c.section);
             window->activateWindow();
             pressF1In(window);
             QVERIFY2(guide() && guide()->isVisible(), c.section);
@@ -142,12 +155,12 @@ private slots:
     void helpInBothContextMenus()
     {
         QMenu *mainMenus = Form1->findChild<QMenu *>(QStringLiteral("navigationMenu"));
-        entry(mainMenus, QStringLiteral("Po&moc"))->trigger();
+        entry(mainMenus, QStringLiteral("Pomo&c"))->trigger();
         QCOMPARE(guide()->section(), QStringLiteral("main-menu"));
 
         azimuth->showWindow();
         QMenu *calculators = azimuth->findChild<QMenu *>(QStringLiteral("navigationMenu"));
-        QAction *help = entry(calculators, QStringLiteral("Po&moc"));
+        QAction *help = entry(calculators, QStringLiteral("Pomo&c"));
         QVERIFY(help->text().endsWith(QStringLiteral("\tF1")));
         help->trigger();
         QCOMPARE(guide()->section(), QStringLiteral("calculator"));

@@ -133,7 +133,8 @@ SignalKDecoded decodeSignalK(const QByteArray &lines)
                  words += QStringLiteral(" variation ") + QString::number(*heading.variation, 'f', 2);
              out.data << words + QStringLiteral(" at ") + orNone(time);
          },
-         [&](std::string_view bytes) { out.sent += QByteArray(bytes.data(), qsizetype(bytes.size())); }});
+         [&](std::string_view bytes) { out.sent += QByteArray(bytes.data(), qsizetype(bytes.size())); },
+         [&](const std::string &mode) { out.data << QStringLiteral("mode ") + orNone(mode); }});
     for (qsizetype at = 0; at < lines.size(); at += 7)
         decoder.feed(std::string_view(lines.constData() + at, std::size_t(std::min<qsizetype>(7, lines.size() - at))));
     out.counts = decoder.counts();
@@ -481,6 +482,12 @@ private slots:
                  own(at41, {value("navigation.datetime", QStringLiteral("\"yesterday\""))}) +
                  own(at41, {QStringLiteral(R"({"path":5,"value":1})")}),
              {}, 9},
+            {"the bridge's lighting, passed on as it is; no value: none",
+             own(at41, {value("environment.mode", QStringLiteral("\"night\""))}) +
+                 own(at41, {value("environment.mode", QStringLiteral("null"))}) +
+                 own(at41, {value("environment.mode", QStringLiteral("\"restricted visibility\""))}) +
+                 own(at41, {value("environment.mode", QStringLiteral("2"))}),
+             {"mode night", "mode -", "mode restricted visibility"}, 1},
             {"no value, or a path not asked for: nothing, and nothing wrong",
              own(at41, {value("navigation.position", QStringLiteral("null")),
                         value("navigation.speedOverGround", QStringLiteral("3.2"))}),
@@ -571,7 +578,8 @@ private slots:
                 {"path":"navigation.headingTrue","policy":"instant"},
                 {"path":"navigation.headingMagnetic","policy":"instant"},
                 {"path":"navigation.magneticVariation","policy":"instant"},
-                {"path":"navigation.datetime","policy":"instant"}]})")
+                {"path":"navigation.datetime","policy":"instant"},
+                {"path":"environment.mode","policy":"instant"}]})")
                 .object();
         QCOMPARE(QJsonDocument::fromJson(requests.front()).object(), expected);
 

@@ -434,12 +434,13 @@ private slots:
         QApplication::sendEvent(entry, &event);
         auto *menu = child<QMenu>(Form1, "navigationMenu");
         QTRY_VERIFY(menu->isVisible());
-        QStringList texts;
+        QStringList texts;  // as the user sees them: "Strona dla mostka…" only with a page to open
         for (QAction *action : menu->actions())
-            texts << action->text();
+            if (action->isVisible())
+                texts << action->text();
         QCOMPARE(texts, QStringList({QStringLiteral("Śledzenie &satelitów…"), QStringLiteral("Połączenie &NMEA…"),
                                      QStringLiteral("Strefy &zasłonięte…"), QStringLiteral("Plan &podróży…"),
-                                     QString(), QStringLiteral("Po&moc\tF1"), QStringLiteral("&Licencje…"),
+                                     QString(), QStringLiteral("Pomo&c\tF1"), QStringLiteral("&Licencje…"),
                                      QStringLiteral("Język / Language")}));
         menu->close();
         QVERIFY(!Form1->findChild<QWidget *>(QStringLiteral("Label3"))->palette().color(QPalette::WindowText).red());
@@ -700,6 +701,40 @@ private slots:
         }
         // Beside --nmea, which reads only its own option.
         QVERIFY(!navigation::sourceFromArguments({"inmarsat-b", "--route", "a.rtz"}).error);
+    }
+
+    // "--web [ADDRESS:]PORT": the bridge page for this run.
+    void commandLineWeb()
+    {
+        struct Case {
+            QStringList arguments;
+            const char *address;  // written form, or nullptr
+            const char *error;    // start of the message, or nullptr
+        };
+        const Case cases[] = {
+            {{"inmarsat-b"}, nullptr, nullptr},
+            {{"inmarsat-b", "--web", "8080"}, "127.0.0.1:8080", nullptr},
+            {{"inmarsat-b", "--web=0.0.0.0:80"}, "0.0.0.0:80", nullptr},
+            {{"inmarsat-b", "--nmea", "udp:10110", "--web", "192.168.1.5:8080"}, "192.168.1.5:8080", nullptr},
+            {{"inmarsat-b", "--web"}, nullptr, "Po --web brak adresu strony dla mostka: [ADRES:]PORT"},
+            {{"inmarsat-b", "--web", "0"}, nullptr, "„0” nie jest numerem portu"},
+            {{"inmarsat-b", "--web=mostek:8080"}, nullptr, "„mostek” nie jest adresem IPv4"},
+            {{"inmarsat-b", "--web", "8080", "--web", "70000"}, nullptr, "„70000” nie jest numerem portu"},
+        };
+        for (const Case &c : cases) {
+            const navigation::WebArgument a = navigation::webFromArguments(c.arguments);
+            QCOMPARE(a.address.has_value(), c.address != nullptr);
+            if (c.address)
+                QCOMPARE(a.address->text(), std::string(c.address));
+            QCOMPARE(a.error.has_value(), c.error != nullptr);
+            if (c.error)
+                QVERIFY2(a.error->starts_with(c.error), a.error->c_str());
+        }
+        QCOMPARE(*navigation::webFromArguments({"inmarsat-b", "--web"}, language::Language::English).error,
+                 std::string("--web needs the bridge page's address: [ADDRESS:]PORT, e.g. 8080 or 0.0.0.0:8080."));
+        // The others read only their own options.
+        QVERIFY(!navigation::sourceFromArguments({"inmarsat-b", "--web", "8080"}).error);
+        QVERIFY(!navigation::routeFromArguments({"inmarsat-b", "--web", "8080"}).error);
     }
 };
 

@@ -254,3 +254,47 @@ TEST(SettingsFile, ElementsWithAnAngleRoundedUpToAFullTurnReadBack)
         }
     }
 }
+
+TEST(SettingsFile, TheBridgePageReadsBackAndBadValuesAreNamedWithoutTheCode)
+{
+    Settings settings;
+    settings.bridgePage = {true, {"0.0.0.0", 8080}, "00112233445566778899aabbccddeeff"};
+    const navigation::SettingsReading back = readSettings(navigation::writeSettings(settings));
+    EXPECT_TRUE(back.problems.empty()) << joined(back.problems);
+    EXPECT_EQ(back.settings, settings);
+    // Off, at an address of its own, without a code: kept as it is.
+    settings.bridgePage = {false, {"192.168.1.5", 80}, ""};
+    EXPECT_EQ(readSettings(navigation::writeSettings(settings)).settings, settings);
+    // Never turned on: no section at all.
+    EXPECT_EQ(navigation::writeSettings(Settings{}).find("[bridge]"), std::string::npos);
+
+    struct Case {
+        const char *line;
+        const char *problem;  // Polish; the English for the first of each kind below
+    };
+    const Case cases[] = {
+        {"page=yes", "wiersz 2: page może być „on” albo „off”, a nie „yes”"},
+        {"listen=8080x", "wiersz 2: adres strony „8080x”: „8080x” nie jest numerem portu"},
+        {"listen=bridge:8080", "wiersz 2: adres strony „bridge:8080”: „bridge” nie jest adresem IPv4"},
+        {"token=00112233445566778899AABBCCDDEEFF", "wiersz 2: kod dostępu nie jest 32 cyframi szesnastkowymi; pominięto"},
+        {"token=0011", "wiersz 2: kod dostępu nie jest"},
+        {"colour=red", "wiersz 2: nieznany klucz „colour”"},
+    };
+    for (const Case &c : cases) {
+        const navigation::SettingsReading r = readSettings(std::string("[bridge]\n") + c.line + "\npage=on\n");
+        EXPECT_TRUE(mentions(r.problems, c.problem)) << c.problem << "\n" << joined(r.problems);
+        EXPECT_EQ(r.settings.bridgePage.listen, bridgepage::ListenAddress{});
+        EXPECT_EQ(r.settings.bridgePage.token, "");
+        // The code is a secret: not repeated in the message.
+        EXPECT_FALSE(mentions(r.problems, "0011")) << joined(r.problems);
+    }
+    const navigation::SettingsReading twice = readSettings("[bridge]\npage=on\npage=off\n");
+    EXPECT_TRUE(twice.settings.bridgePage.on);
+    EXPECT_TRUE(mentions(twice.problems, "wiersz 3: page podano drugi raz")) << joined(twice.problems);
+    const navigation::SettingsReading english = readSettings("[bridge]\nlisten=0\ntoken=x\n");
+    ASSERT_EQ(english.problemsInBoth.size(), 2u);
+    EXPECT_EQ(english.problemsInBoth[0].english,
+              "line 2: page address “0”: “0” is not a port number (1–65535); possible form: [ADDRESS:]PORT, e.g. 8080 "
+              "or 0.0.0.0:8080.");
+    EXPECT_EQ(english.problemsInBoth[1].english, "line 3: the access code is not 32 hexadecimal digits; left out");
+}

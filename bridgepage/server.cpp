@@ -96,7 +96,7 @@ private:
                 timer_.start(server_.limits_.request);
             }
             reader_.feed(std::string_view(piece.constData(), static_cast<std::size_t>(piece.size())));
-            while (reader_.state() == RequestReader::State::Complete && !streaming_ && !closing_) {
+            while (reader_.state() == RequestReader::State::Complete && !streaming_ && !closing_ && !dropped_) {
                 respond(reader_.request());
                 reader_.take();
             }
@@ -110,6 +110,9 @@ private:
         socket_->write(bytes(head));
         if (!body.isEmpty())
             socket_->write(body);
+        // Requests sent one after the other whose answers are never read.
+        if (socket_->bytesToWrite() > server_.limits_.backlog)
+            return drop();
         if (keepAlive) {
             waiting_ = true;
             timer_.start(server_.limits_.idle);

@@ -22,7 +22,8 @@ struct Limits {
     int perPeer = 4;       // from one address
     std::chrono::milliseconds request{10'000};  // a request's head must come whole within this
     std::chrono::milliseconds idle{30'000};     // a kept-alive connection with nothing to do
-    qint64 backlog = 256 * 1024;                // bytes waiting for an event stream's reader
+    qint64 backlog = 256 * 1024;                // bytes waiting for a reader: an event stream's, or
+                                                // one that sends requests and never reads the answers
     std::chrono::milliseconds stateEvery{500};  // the state sent at most this often
     std::chrono::milliseconds beatEvery{2'000}; // a beat after this long without an event
 };

@@ -262,6 +262,22 @@ private slots:
         QCOMPARE(server_->eventStreamCount(), 0);
     }
 
+    void requestsWhoseAnswersAreNeverReadAreDropped()
+    {
+        start({.backlog = 16 * 1024});
+        QTcpSocket reader;
+        reader.setReadBufferSize(1);
+        reader.connectToHost(QHostAddress::LocalHost, port_);
+        QVERIFY(reader.waitForConnected(2000));
+        QTRY_COMPARE(server_->connectionCount(), 1);
+        std::string requests;
+        for (int i = 0; i < 20000; ++i)
+            requests += request("/");
+        reader.write(requests.data(), qint64(requests.size()));
+        // Kept alive, it would stay for the idle time (30 s).
+        QTRY_COMPARE_WITH_TIMEOUT(server_->connectionCount(), 0, 10000);
+    }
+
     void nothingIsKeptAfterTheClientsGo()
     {
         for (int round = 0; round < 1000; ++round) {

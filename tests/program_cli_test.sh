@@ -45,6 +45,9 @@ expect 2 "" "--language: Po --language brak języka: pl albo en." -- --language
 expect 2 "" "Za dużo plików: „a.rtz” i „b.rtz”" -- a.rtz b.rtz
 expect 2 "" "Plik trasy podano dwa razy: w --route i jako „b.rtz”." -- --route a.rtz b.rtz
 expect 2 "" "--nmea: " -- --nmea nothing:at:all
+expect 2 "" "--web: „80a” nie jest numerem portu (1–65535)" -- --web 80a
+expect 2 "" "--web: “bridge” is not an IPv4 address of this computer" -- --language en --web=bridge:8080
+
 # The language kept in the settings file, when the command line names none;
 # a --language named there wins.
 mkdir -p "$dir/inmarsat-b"
@@ -73,6 +76,25 @@ if command -v readelf >/dev/null && [ -f "$(dirname "$program")/inmarsat-b-conne
   timeout 5 "$program" --nmea "tcp:127.0.0.1:$port" >/dev/null 2>&1
   kill "$server" 2>/dev/null
   [ -e "$dir/connected" ] || { echo "FAIL: the program did not connect to tcp:127.0.0.1:$port"; failed=$((failed + 1)); }
+fi
+
+# Nor the bridge page's server: its module loads when the page is served,
+# here for the run with --web, and the page answers.
+if [ -f "$(dirname "$program")/inmarsat-b-bridgepage.so" ]; then
+  port=$((20000 + ($$ + 1) % 20000))
+  timeout 5 "$program" --web "127.0.0.1:$port" >/dev/null 2>&1 &
+  running=$!
+  python3 - "$port" <<'PY' || { echo "FAIL: no bridge page at 127.0.0.1:$port with --web"; failed=$((failed + 1)); }
+import json, sys, time, urllib.request
+for _ in range(40):
+    try:
+        with urllib.request.urlopen(f"http://127.0.0.1:{sys.argv[1]}/state.json", timeout=1) as r:
+            sys.exit(0 if "satellites" in json.load(r) else 1)
+    except OSError:
+        time.sleep(0.1)
+sys.exit(1)
+PY
+  kill "$running" 2>/dev/null
 fi
 
 [ "$failed" -eq 0 ] && echo "program command line: all passed"

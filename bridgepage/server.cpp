@@ -69,6 +69,8 @@ public:
         if (socket_->bytesToWrite() > server_.limits_.backlog)
             drop();
     }
+    // Kept alive with nothing asked: the first to go when room is needed.
+    bool idle() const { return waiting_ && !streaming_ && !closing_ && !dropped_; }
     bool quietFor(std::chrono::milliseconds time) const { return !sinceEvent_.isValid() || sinceEvent_.elapsed() >= time.count(); }
 
     void drop()
@@ -303,7 +305,17 @@ void PageServer::incomingConnection(qintptr handle)
         return;
     }
     const QString peer = socket->peerAddress().toString();
-    if (connectionCount() >= limits_.connections || perPeer_.value(peer) >= limits_.perPeer) {
+    // Room made by closing the oldest idle connection, from `from` where given.
+    const auto makeRoom = [this](const QString *from) {
+        for (Connection *connection : connections_)
+            if (connection->idle() && (!from || connection->peer() == *from)) {
+                connection->drop();
+                return true;
+            }
+        return false;
+    };
+    if ((perPeer_.value(peer) >= limits_.perPeer && !makeRoom(&peer)) ||
+        (connectionCount() >= limits_.connections && !makeRoom(nullptr))) {
         socket->abort();
         delete socket;
         return;

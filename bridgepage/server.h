@@ -18,8 +18,11 @@
 namespace bridgepage {
 
 struct Limits {
-    int connections = 32;  // in all; beyond, a new one is closed at once
-    int perPeer = 4;       // from one address
+    // Beyond either, a new connection takes the place of the oldest idle
+    // kept-alive one (from the same address, for its own limit), or else is
+    // closed at once: a browser keeps a few connections open to a page.
+    int connections = 32;  // in all
+    int perPeer = 8;       // from one address
     std::chrono::milliseconds request{10'000};  // a request's head must come whole within this
     std::chrono::milliseconds idle{30'000};     // a kept-alive connection with nothing to do
     qint64 backlog = 256 * 1024;                // bytes waiting for a reader: an event stream's, or

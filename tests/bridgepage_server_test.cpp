@@ -210,6 +210,29 @@ private slots:
             QCOMPARE(clients[i]->state(), QAbstractSocket::ConnectedState);
     }
 
+    // A browser keeps connections open after its requests: a new one from
+    // the same address takes the oldest idle one's place, never an event
+    // stream's.
+    void idleConnectionsMakeRoom()
+    {
+        start({.connections = 32, .perPeer = 3});
+        Client events(port_), first(port_), second(port_);
+        events.send(request("/events"));
+        QVERIFY(events.until("event: state").startsWith("HTTP/1.1 200"));
+        for (Client *client : {&first, &second}) {
+            client->send(request("/favicon.svg"));
+            QVERIFY(client->until("</svg>").startsWith("HTTP/1.1 200"));
+        }
+        QCOMPARE(server_->connectionCount(), 3);
+        Client third(port_);
+        third.send(request("/favicon.svg"));
+        QVERIFY(third.until("</svg>").startsWith("HTTP/1.1 200"));
+        QTRY_VERIFY(first.closed());
+        QVERIFY(!second.closed());
+        QVERIFY(!events.closed());
+        QCOMPARE(server_->connectionCount(), 3);
+    }
+
     void fortyConnectionsTheDefaultLimits()
     {
         std::vector<std::unique_ptr<QTcpSocket>> clients;

@@ -148,6 +148,9 @@ void ZonesDialog::fillSatelliteRows(const std::vector<TypedSatellite> &satellite
 {
     QTableWidget *table = ui->satellitesTable;
     const QSignalBlocker blocker(table);
+    // The rows' cells go first: those not yet filled hold no elements of
+    // the list before.
+    table->clearContents();
     table->setRowCount(int(satellites.size()));
     for (int row = 0; row < table->rowCount(); ++row) {
         const TypedSatellite &s = satellites[std::size_t(row)];
@@ -214,7 +217,10 @@ std::optional<orbit::Elements> ZonesDialog::elementsOf(int row) const
     const QTableWidgetItem *item = ui->satellitesTable->item(row, TypedProblem::elements);
     if (!item || !item->data(Qt::UserRole).isValid())
         return std::nullopt;
-    return elements_[std::size_t(item->data(Qt::UserRole).toInt())];
+    const int kept = item->data(Qt::UserRole).toInt();
+    if (kept < 0 || std::size_t(kept) >= elements_.size())
+        return std::nullopt;
+    return elements_[std::size_t(kept)];
 }
 
 void ZonesDialog::showElementsAge(int row)

@@ -234,7 +234,9 @@ async function openPage(url, { width = 360, height = 740, scheme = null } = {}) 
   const page = await newPage();
   await page.setViewport({ width, height });
   page.problems = [];
-  page.on("console", (m) => m.type() === "error" && page.problems.push(`console: ${m.text()}`));
+  // With the address it came from: a resource that failed names none in its text.
+  page.on("console", (m) => m.type() === "error" &&
+    page.problems.push(`console: ${m.text()}${m.location()?.url ? ` (${m.location().url})` : ""}`));
   page.on("pageerror", (e) => page.problems.push(`error: ${e.message}`));
   page.on("requestfailed", (r) => page.problems.push(`failed: ${r.url()} ${r.failure()?.errorText}`));
   page.on("response", (r) => r.status() >= 400 && page.problems.push(`answer ${r.status()}: ${r.url()}`));

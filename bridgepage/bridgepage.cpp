@@ -87,6 +87,7 @@ void BridgePage::serve()
     }
     service_->setLanguage(language::current());
     service_->setToken(page_.token);
+    service_->setCertificate(page_.certificate, page_.key);
     if (const auto why = service_->listen(page_.listen, language::current()))
         problem_ = language::fromUtf8(*why);
     emit servingChanged();

@@ -146,7 +146,7 @@ void BridgePageDialog::apply()
         address_->setFocus();
         return;
     }
-    navigation::BridgePageSettings page;
+    navigation::BridgePageSettings page = page_.page();  // the certificate's files kept as they are
     page.on = on_->isChecked();
     page.listen = std::get<ListenAddress>(parsed);
     page.token = useToken_->isChecked() ? token_->text().toStdString() : std::string();

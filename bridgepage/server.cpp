@@ -8,6 +8,11 @@
 #include <QHostAddress>
 #include <QNetworkInterface>
 #include <QTcpSocket>
+#if QT_CONFIG(ssl)
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QSslSocket>
+#endif
 
 #include <algorithm>
 
@@ -204,11 +209,69 @@ std::optional<std::string> PageServer::listen(const ListenAddress &address, lang
 {
     stop();
     address_ = address;
+    if (auto why = loadCertificate(language))
+        return why;
     if (!QTcpServer::listen(QHostAddress(QString::fromStdString(address.address)), static_cast<quint16>(address.port))) {
         return language::fillIn(words::cannotListen, language, address.text(), errorString().toStdString());
     }
     beatTimer_.start();
     return std::nullopt;
+}
+
+bool PageServer::secure() const
+{
+#if QT_CONFIG(ssl)
+    return tls_.has_value();
+#else
+    return false;
+#endif
+}
+
+std::optional<std::string> PageServer::loadCertificate(language::Language language)
+{
+#if QT_CONFIG(ssl)
+    tls_.reset();
+#endif
+    if (certificateFile_.empty() && keyFile_.empty())
+        return std::nullopt;
+    if (certificateFile_.empty() || keyFile_.empty())
+        return std::string(words::halfCertificate.in(language));
+#if QT_CONFIG(ssl)
+    // A certificate with its chain, or a key, is a few KiB: a bigger file is
+    // not read whole.
+    constexpr qint64 largestPem = 256 * 1024;
+    std::optional<std::string> problem;
+    const auto read = [&](const std::string &path) {
+        QFile file(QString::fromStdString(path));
+        if (!file.open(QIODevice::ReadOnly)) {
+            problem = language::fillIn(words::cannotReadFile, language, path, file.errorString().toStdString());
+            return QByteArray();
+        }
+        return file.read(largestPem);
+    };
+    const QByteArray certificateBytes = read(certificateFile_);
+    if (problem)
+        return problem;
+    const QByteArray keyBytes = read(keyFile_);
+    if (problem)
+        return problem;
+    const QList<QSslCertificate> chain = QSslCertificate::fromData(certificateBytes, QSsl::Pem);
+    if (chain.isEmpty() || chain.first().isNull())
+        return language::fillIn(words::notCertificate, language, certificateFile_);
+    QSslKey key(keyBytes, QSsl::Rsa, QSsl::Pem);
+    if (key.isNull())
+        key = QSslKey(keyBytes, QSsl::Ec, QSsl::Pem);
+    if (key.isNull())
+        return language::fillIn(words::notKey, language, keyFile_);
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setLocalCertificateChain(chain);
+    configuration.setPrivateKey(key);
+    configuration.setPeerVerifyMode(QSslSocket::VerifyNone);  // browsers show no certificate of their own
+    tls_ = configuration;
+    return std::nullopt;
+#else
+    return std::string(words::noTls.in(language));
+#endif
 }
 
 void PageServer::stop()
@@ -228,7 +291,7 @@ std::vector<std::string> PageServer::pageAddresses() const
     for (const std::string &host : now.hosts)
         if (host.find(':') != std::string::npos && host.rfind("localhost", 0) != 0 &&
             (!address_.everyAddress() || host.rfind("127.", 0) != 0))
-            result.push_back("http://" + host + "/");
+            result.push_back((secure() ? "https://" : "http://") + host + "/");
     return result;
 }
 
@@ -297,9 +360,21 @@ void PageServer::beat()
     }
 }
 
+QTcpSocket *PageServer::newSocket()
+{
+#if QT_CONFIG(ssl)
+    if (tls_) {
+        auto *socket = new QSslSocket(this);
+        socket->setSslConfiguration(*tls_);
+        return socket;
+    }
+#endif
+    return new QTcpSocket(this);
+}
+
 void PageServer::incomingConnection(qintptr handle)
 {
-    auto *socket = new QTcpSocket(this);
+    QTcpSocket *socket = newSocket();
     if (!socket->setSocketDescriptor(handle)) {
         delete socket;
         return;
@@ -322,6 +397,12 @@ void PageServer::incomingConnection(qintptr handle)
     }
     ++perPeer_[peer];
     connections_.push_back(new Connection(*this, socket));
+#if QT_CONFIG(ssl)
+    // The handshake within the request's time; a client that does not speak
+    // TLS is closed by it.
+    if (auto *secured = qobject_cast<QSslSocket *>(socket))
+        secured->startServerEncryption();
+#endif
 }
 
 void PageServer::dropped(Connection *connection)

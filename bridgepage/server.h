@@ -11,9 +11,15 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QTcpServer>
+#include <QtNetwork/qtnetwork-config.h>
+#if QT_CONFIG(ssl)
+#include <QSslConfiguration>
+#endif
 #include <QTimer>
 
 #include <chrono>
+#include <optional>
+#include <string>
 
 namespace bridgepage {
 
@@ -43,6 +49,13 @@ public:
     void stop() override;
     bool listening() const override { return isListening(); }
     void setToken(const std::string &token) override { access_.token = token; }
+    void setCertificate(const std::string &certificateFile, const std::string &keyFile) override
+    {
+        certificateFile_ = certificateFile;
+        keyFile_ = keyFile;
+    }
+    // Served over HTTPS now.
+    bool secure() const;
     void setLanguage(language::Language language) override { language_ = language; }
     void setState(std::function<std::string(double now)> state) override { state_ = std::move(state); }
     void stateChanged() override;
@@ -63,6 +76,10 @@ private:
     void sendState();
     void beat();
     void dropped(Connection *connection);
+    // The certificate and key read for listen(): why not, in `language`.
+    std::optional<std::string> loadCertificate(language::Language language);
+    // A socket for a new connection: TLS where the page is served over HTTPS.
+    QTcpSocket *newSocket();
 
     Limits limits_;
     ListenAddress address_;
@@ -71,6 +88,10 @@ private:
     std::function<std::string(double)> state_;
     std::vector<Connection *> connections_;
     QHash<QString, int> perPeer_;
+    std::string certificateFile_, keyFile_;
+#if QT_CONFIG(ssl)
+    std::optional<QSslConfiguration> tls_;
+#endif
     QTimer stateTimer_;  // a change waiting for its turn
     QTimer beatTimer_;
     QElapsedTimer sinceState_;

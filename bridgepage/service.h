@@ -26,6 +26,10 @@ public:
     virtual bool listening() const = 0;
     // The access token (32 hex digits), or empty for none.
     virtual void setToken(const std::string &token) = 0;
+    // HTTPS from the next listen(): the certificate's and the private key's
+    // PEM files; both empty for plain HTTP. listen() says what is wrong with
+    // them, and serves nothing then.
+    virtual void setCertificate(const std::string &certificateFile, const std::string &keyFile) = 0;
     // The language of the server's own short pages.
     virtual void setLanguage(language::Language language) = 0;
     // The state's JSON at a moment (unix seconds), asked for when a client

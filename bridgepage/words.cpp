@@ -27,5 +27,19 @@ const language::Phrase cannotListen{"Strona dla mostka nie może słuchać na %1
                                     "The bridge page cannot listen on %1: %2"};
 const language::Phrase noModule{"nie można wczytać modułu strony dla mostka (%1)",
                                 "the bridge page's module cannot be loaded (%1)"};
+const language::Phrase halfCertificate{
+    "Strona dla mostka przez HTTPS potrzebuje i certyfikatu, i jego klucza prywatnego (certificate= i key= w "
+    "pliku ustawień)",
+    "The bridge page over HTTPS needs both the certificate and its private key (certificate= and key= in the "
+    "settings file)"};
+const language::Phrase cannotReadFile{"Nie można odczytać pliku „%1”: %2", "Cannot read the file “%1”: %2"};
+const language::Phrase notCertificate{"W pliku „%1” nie ma certyfikatu w formacie PEM",
+                                      "The file “%1” holds no certificate in PEM form"};
+const language::Phrase notKey{"W pliku „%1” nie ma klucza prywatnego RSA ani EC w formacie PEM bez hasła",
+                              "The file “%1” holds no RSA or EC private key in PEM form without a passphrase"};
+const language::Phrase keyNotCertificates{"Klucz z pliku „%1” nie pasuje do certyfikatu z pliku „%2”",
+                                          "The key in “%1” does not belong to the certificate in “%2”"};
+const language::Phrase noTls{"Ta wersja programu nie ma TLS: strona dla mostka działa tylko przez HTTP",
+                             "This build of the program has no TLS: the bridge page is served over HTTP only"};
 
 } // namespace bridgepage::words

@@ -20,5 +20,11 @@ extern const language::Phrase badAddress;     // %1 the text
 // Serving the page.
 extern const language::Phrase cannotListen;  // %1 the address, %2 why (the system's words)
 extern const language::Phrase noModule;      // %1 why (the system's words)
+extern const language::Phrase halfCertificate;     // a certificate without its key, or a key alone
+extern const language::Phrase cannotReadFile;      // %1 the file, %2 why (the system's words)
+extern const language::Phrase notCertificate;      // %1 the file
+extern const language::Phrase notKey;              // %1 the file
+extern const language::Phrase keyNotCertificates;  // %1 the key's file, %2 the certificate's
+extern const language::Phrase noTls;               // this build has no TLS
 
 } // namespace bridgepage::words

@@ -47,7 +47,9 @@ std::optional<QString> saveSettings(const Settings &settings)
     const QString path = settingsFilePath();
     QSaveFile file(path);
     const std::string text = writeSettings(settings);
+    // Readable by its owner only: it may hold the bridge page's access code.
     if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !file.open(QIODevice::WriteOnly) ||
+        !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
         file.write(text.data(), qint64(text.size())) != qint64(text.size()) || !file.commit())
         return QCoreApplication::translate("navigation::Settings", "Nie można zapisać ustawień w pliku %1: %2")
             .arg(QDir::toNativeSeparators(path), file.errorString());

@@ -272,6 +272,10 @@ private:
                 page.token = value;
             else
                 unquotedProblem(words::badToken, {});
+        } else if (key == "certificate" || key == "key") {
+            if (!once(key))
+                return;
+            (key == "key" ? page.key : page.certificate) = value;
         } else {
             problem(words::unknownKey, key);
         }
@@ -341,6 +345,10 @@ std::string writeSettings(const Settings &settings)
         text += "[bridge]\npage=" + std::string(page.on ? "on" : "off") + "\nlisten=" + page.listen.text() + "\n";
         if (!page.token.empty())
             text += "token=" + page.token + "\n";
+        if (!page.certificate.empty())
+            text += "certificate=" + page.certificate + "\n";
+        if (!page.key.empty())
+            text += "key=" + page.key + "\n";
     }
     return text;
 }

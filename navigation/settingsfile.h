@@ -41,6 +41,10 @@ struct BridgePageSettings {
     bool on = false;
     bridgepage::ListenAddress listen;
     std::string token;
+    // HTTPS: the server's certificate and its private key, PEM files the
+    // user gives (both, or neither for plain HTTP).
+    std::string certificate;
+    std::string key;
 
     friend bool operator==(const BridgePageSettings &, const BridgePageSettings &) = default;
 };

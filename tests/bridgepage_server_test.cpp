@@ -5,8 +5,14 @@
 // go. The token is never printed: a failure shows statuses, not requests.
 #include "bridgepage/server.h"
 
+#include <QFile>
+#include <QProcess>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
+#if QT_CONFIG(ssl)
+#include <QSslSocket>
+#endif
 
 #include <memory>
 
@@ -299,6 +305,70 @@ private slots:
         reader.write(requests.data(), qint64(requests.size()));
         // Kept alive, it would stay for the idle time (30 s).
         QTRY_COMPARE_WITH_TIMEOUT(server_->connectionCount(), 0, 10000);
+    }
+
+    // HTTPS with the certificate and key the user gives: a browser that
+    // trusts the certificate gets the page; one that speaks plain HTTP gets
+    // nothing; files that are not what they should be are said in words.
+    void overHttpsWithTheUsersCertificate()
+    {
+#if !QT_CONFIG(ssl)
+        QSKIP("this Qt has no TLS");
+#else
+        QTemporaryDir folder;
+        const QString certificate = folder.filePath(QStringLiteral("page.crt"));
+        const QString key = folder.filePath(QStringLiteral("page.key"));
+        QProcess openssl;
+        openssl.start(QStringLiteral("openssl"),
+                      {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
+                       QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
+                       QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1"),
+                       QStringLiteral("-keyout"), key, QStringLiteral("-out"), certificate});
+        QVERIFY(openssl.waitForFinished(60000));
+        QCOMPARE(openssl.exitCode(), 0);
+
+        server_ = std::make_unique<bridgepage::PageServer>();
+        server_->setCertificate(certificate.toStdString(), key.toStdString());
+        QVERIFY(!server_->listen({"127.0.0.1", 0}, language::Language::English));
+        port_ = server_->serverPort();
+        QCOMPARE(server_->pageAddresses(), std::vector<std::string>{"https://127.0.0.1:" + std::to_string(port_) + "/"});
+
+        QSslSocket browser;
+        QSslConfiguration trusting = browser.sslConfiguration();
+        trusting.setCaCertificates(QSslCertificate::fromPath(certificate));
+        browser.setSslConfiguration(trusting);
+        browser.connectToHostEncrypted(QStringLiteral("127.0.0.1"), port_);
+        QVERIFY(QTest::qWaitFor([&] { return browser.isEncrypted(); }, 10000));  // the server answers in this thread
+        const std::string get = request("/favicon.svg");
+        browser.write(get.data(), static_cast<qint64>(get.size()));
+        QByteArray answer;
+        QVERIFY(QTest::qWaitFor([&] { return (answer += browser.readAll()).contains("</svg>"); }, 5000));
+        QVERIFY(answer.startsWith("HTTP/1.1 200"));
+
+        Client plain(port_);
+        plain.send(request("/"));
+        QVERIFY(!plain.untilClosed().contains("HTTP/1.1"));
+
+        // What is wrong with the files, in words; nothing served then.
+        const QString text = folder.filePath(QStringLiteral("text.pem"));
+        QFile(text).open(QIODevice::WriteOnly);
+        struct Case {
+            QString certificate, key;
+            const char *words;
+        };
+        const Case cases[] = {
+            {certificate, {}, "needs both the certificate and its private key"},
+            {folder.filePath(QStringLiteral("none.crt")), key, "Cannot read the file"},
+            {text, key, "holds no certificate in PEM form"},
+            {certificate, certificate, "holds no RSA or EC private key"},
+        };
+        for (const Case &c : cases) {
+            server_->setCertificate(c.certificate.toStdString(), c.key.toStdString());
+            const std::optional<std::string> why = server_->listen({"127.0.0.1", 0}, language::Language::English);
+            QVERIFY2(why && why->find(c.words) != std::string::npos, why ? why->c_str() : c.words);
+            QVERIFY(!server_->listening());
+        }
+#endif
     }
 
     void nothingIsKeptAfterTheClientsGo()

@@ -13,6 +13,7 @@
 #include "voyage/lookahead.h"
 #include "windowtest.h"
 
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTcpServer>
@@ -112,6 +113,12 @@ private slots:
         QVERIFY(nav().bridgePage().on);
         QCOMPARE(nav().bridgePage().listen.port, port);
         QVERIFY2(navigation::loadSettings().settings.bridgePage == nav().bridgePage(), "kept in the settings file");
+#ifndef Q_OS_WIN
+        // The file holds the code: its owner alone may read it.
+        QCOMPARE(QFileInfo(navigation::settingsFilePath()).permissions() & ~(QFile::ReadOwner | QFile::WriteOwner |
+                                                                            QFile::ReadUser | QFile::WriteUser),
+                 QFile::Permissions());
+#endif
 
         QCOMPARE(fetch(port, "/state.json").first, 401);
         const auto [status, body] = fetch(port, "/state.json", token.toLatin1());
@@ -140,7 +147,7 @@ private slots:
     void inEnglish()
     {
         const int port = freePort();
-        page->apply({true, {"127.0.0.1", port}, ""});
+        page->apply({true, {"127.0.0.1", port}, "", "", ""});
         page->showDialog();
         walk::switchTo(language::Language::English);
         QCOMPARE(dialog().windowTitle(), QStringLiteral("Bridge page"));
@@ -152,7 +159,7 @@ private slots:
         // Listening where another program listens already: said, in English.
         QTcpServer other;
         QVERIFY(other.listen(QHostAddress::LocalHost, 0));
-        const auto problem = page->apply({true, {"127.0.0.1", other.serverPort()}, ""});
+        const auto problem = page->apply({true, {"127.0.0.1", other.serverPort()}, "", "", ""});
         QVERIFY(problem);
         QVERIFY2(problem->startsWith(QStringLiteral("The bridge page cannot listen on 127.0.0.1:%1: ").arg(other.serverPort())),
                  qPrintable(*problem));

@@ -7,8 +7,9 @@
 # the same image, the voyage plan's timeline and map against the same fill,
 # the program's processor time with a 10 Hz receiver, and
 # inmarsat-lookangle --route on a 30-day voyage against the sampling alone,
-# and SGP4 on a geostationary satellite against python3-sgp4.
-# `scripts/bench.sh startup|nmea|map|sky|tracking|voyage|route|orbit` runs one of them alone.
+# SGP4 on a geostationary satellite against python3-sgp4, and the bridge
+# page's latency and its cost with 30 pages open.
+# `scripts/bench.sh startup|nmea|map|sky|tracking|voyage|route|orbit|page` runs one of them alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -253,6 +254,12 @@ print(f"SGP4, a geostationary satellite: {propagate:.0f} ns a propagation (100 0
 '
   /usr/bin/python3 bench/sgp4_python_bench.py
 }
+# The bridge page at a 10 Hz receiver (bench/bridgepage_bench.py): the
+# program's processor time with the page on and nobody reading, against 30
+# pages open, and from a fix sent to its state read on an event stream.
+page() {
+  python3 bench/bridgepage_bench.py "$PWD/build-bench/shell/inmarsat-b" "${BENCH_PAGE_SECONDS:-20}"
+}
 startup() {
   QT_QPA_PLATFORM=offscreen compare offscreen
   Xvfb :93 -screen 0 1280x1024x24 >/dev/null 2>&1 &
@@ -278,6 +285,7 @@ case "${1:-}" in
   voyage) voyage; exit ;;
   tracking) tracking; exit ;;
   route) route; exit ;;
+  page) page; exit ;;
 esac
 
 startup
@@ -290,3 +298,4 @@ voyage
 tracking
 route
 orbit
+page

@@ -15,7 +15,7 @@ packages=(
   fonts-liberation2 fonts-comic-neue
   locales
   xvfb openbox xdotool x11-utils
-  chromium
+  chromium openssl
   "$@"
 )
 

@@ -49,6 +49,8 @@ void Guide::showSection(const QString &section)
         }
     }
     window_->showSection(section);
+    // Out of the minimised state too, where the reader left it.
+    window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
     window_->show();
     window_->raise();
     window_->activateWindow();

@@ -258,16 +258,22 @@ TEST(SettingsFile, ElementsWithAnAngleRoundedUpToAFullTurnReadBack)
 TEST(SettingsFile, TheBridgePageReadsBackAndBadValuesAreNamedWithoutTheCode)
 {
     Settings settings;
-    settings.bridgePage = {true, {"0.0.0.0", 8080}, "00112233445566778899aabbccddeeff", "", ""};
+    navigation::BridgePageSettings &page = settings.bridgePage;
+    page.on = true;
+    page.listen.address = "0.0.0.0";
+    page.listen.port = 8080;
+    page.token = "00112233445566778899aabbccddeeff";
     const navigation::SettingsReading back = readSettings(navigation::writeSettings(settings));
     EXPECT_TRUE(back.problems.empty()) << joined(back.problems);
     EXPECT_EQ(back.settings, settings);
     // Over HTTPS: the certificate's and the key's files.
-    settings.bridgePage.certificate = "/etc/inmarsat-b/page.crt";
-    settings.bridgePage.key = "C:\\Users\\radio\\page key.pem";
+    page.certificate = "/etc/inmarsat-b/page.crt";
+    page.key = "C:\\Users\\radio\\page key.pem";
     EXPECT_EQ(readSettings(navigation::writeSettings(settings)).settings, settings);
     // Off, at an address of its own, without a code: kept as it is.
-    settings.bridgePage = {false, {"192.168.1.5", 80}, "", "", ""};
+    page = {};
+    page.listen.address = "192.168.1.5";
+    page.listen.port = 80;
     EXPECT_EQ(readSettings(navigation::writeSettings(settings)).settings, settings);
     // Never turned on: no section at all.
     EXPECT_EQ(navigation::writeSettings(Settings{}).find("[bridge]"), std::string::npos);
